@@ -31,14 +31,16 @@ void Bitmap::BleedColour(int reach) {
 void Bitmap::PasteExtruded(const Bitmap& sprite, int left, int top, int margin) {
   for (int y = -margin; y < sprite.height_ + margin; ++y) {
     for (int x = -margin; x < sprite.width_ + margin; ++x) {
-      At(left + x, top + y) = sprite.At(std::clamp(x, 0, sprite.width_ - 1), std::clamp(y, 0, sprite.height_ - 1));
+      At(left + x, top + y) =
+          sprite.At(std::clamp(x, 0, sprite.width_ - 1), std::clamp(y, 0, sprite.height_ - 1));
     }
   }
 }
 
 void Bitmap::SavePng(const Path& file) const {
-  GdkPixbuf* view = gdk_pixbuf_new_from_data(reinterpret_cast<const guchar*>(pixels_.data()), GDK_COLORSPACE_RGB,
-                                             true, 8, width_, height_, width_ * sizeof(Pixel), nullptr, nullptr);
+  GdkPixbuf* view =
+      gdk_pixbuf_new_from_data(reinterpret_cast<const guchar*>(pixels_.data()), GDK_COLORSPACE_RGB, true, 8,
+                               width_, height_, width_ * sizeof(Pixel), nullptr, nullptr);
   GError* error = nullptr;
   const bool saved = gdk_pixbuf_save(view, file.c_str(), "png", &error, "compression", "2", nullptr);
   g_object_unref(view);

@@ -8,7 +8,9 @@ namespace {
 Pixel Straighten(uint32_t premultiplied) {
   const uint32_t alpha = premultiplied >> 24;
   if (alpha == 0) return {};
-  const auto channel = [&](int shift) { return uint8_t(((premultiplied >> shift & 0xff) * 255 + alpha / 2) / alpha); };
+  const auto channel = [&](int shift) {
+    return uint8_t(((premultiplied >> shift & 0xff) * 255 + alpha / 2) / alpha);
+  };
   return {channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
@@ -40,7 +42,8 @@ Drawing::Drawing(const Source& source) : file_(source.file) {
     Fail(file_, "an element with feDropShadow is not drawn; use the filter 'sh'");
   }
   GError* error = nullptr;
-  handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.svg.data()), source.svg.size(), &error));
+  handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.svg.data()),
+                                          source.svg.size(), &error));
   if (!handle_) Fail(file_, error->message);
   double width = 0;
   double height = 0;
@@ -59,7 +62,8 @@ void Drawing::Draw(const Canvas& canvas, double left, double top, double scale) 
   cairo_rectangle(canvas.get(), 0, 0, width_, height_);
   cairo_clip(canvas.get());
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle_.get(), canvas.get(), &viewport, &error)) Fail(file_, error->message);
+  if (!rsvg_handle_render_document(handle_.get(), canvas.get(), &viewport, &error))
+    Fail(file_, error->message);
   cairo_restore(canvas.get());
 }
 

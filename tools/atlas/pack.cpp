@@ -28,7 +28,8 @@ void WriteIndex(const Json& index, const Path& file) {
 
 std::array<int, 4> ParseSlice(const std::string& text, const Drawing& drawing, const Path& file) {
   int left = 0, top = 0, right = 0, bottom = 0;
-  if (!(std::istringstream(text) >> left >> top >> right >> bottom)) Fail(file, "data-slice needs four whole numbers");
+  if (!(std::istringstream(text) >> left >> top >> right >> bottom))
+    Fail(file, "data-slice needs four whole numbers");
   if (left + right >= drawing.Width() || top + bottom >= drawing.Height()) {
     Fail(file, "data-slice leaves no middle to stretch");
   }

@@ -71,13 +71,15 @@ void DrawCell(const Canvas& canvas, const Cell& cell, double scale) {
 
 }  // namespace
 
-void DrawContactSheet(const Path& root, const std::vector<std::string>& subjects, double scale, const Path& output) {
+void DrawContactSheet(const Path& root, const std::vector<std::string>& subjects, double scale,
+                      const Path& output) {
   const std::vector<Source> sources = ReadEverySource(root);
   std::vector<Cell> cells;
   for (const std::string& subject : subjects) {
     const size_t before = cells.size();
     for (const Source& source : sources) {
-      if (source.file.parent_path().filename() == subject) cells.push_back(MakeCell(source.name, sources, scale));
+      if (source.file.parent_path().filename() == subject)
+        cells.push_back(MakeCell(source.name, sources, scale));
     }
     if (cells.size() == before) cells.push_back(MakeCell(subject, sources, scale));
   }

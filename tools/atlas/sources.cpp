@@ -46,9 +46,11 @@ std::vector<Variant> ReadVariants(const Path& table) {
     const Cells& header = block.front();
     std::vector<Variant> combined;
     for (size_t row = 1; row < block.size(); ++row) {
-      if (block[row].size() != header.size()) Fail(table, "row '" + block[row][0] + "' differs from its header");
+      if (block[row].size() != header.size())
+        Fail(table, "row '" + block[row][0] + "' differs from its header");
       for (Variant variant : variants) {
-        for (size_t column = 0; column < header.size(); ++column) variant[header[column]] += block[row][column];
+        for (size_t column = 0; column < header.size(); ++column)
+          variant[header[column]] += block[row][column];
         combined.push_back(std::move(variant));
       }
     }
