@@ -32,7 +32,7 @@ struct CardData {
   int cardAbility = 0;          // A Card::CARD_ABILITY value.
   int moveTurn = 0;             // Turns between the changes of a random or moving card; layers of moss.
   int randomChancePercent = 0;  // Chance that a random card takes a rank next to an uncovered card.
-  Text matrix4x4;               // Its place in the world; see format/matrix_text.h.
+  Text matrix4x4;               // Its place in the world; see format/matrix_extensions.h.
   Text bottomCards;             // The cells that it lies on; see format/bottom_cards.h.
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data/format/authoring_text.h"
+
+namespace Data {
+
+// The authoring files of one data set: levels/1.txt, levels/2.txt, ..., the package description and the
+// package file. Whatever reads or writes throws a FormatError that names the file.
+class AuthoringFolder {
+ public:
+  // `dataFolder` holds "Data/text"; `postfix` is the data set's name and may be empty.
+  AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix);
+
+  std::filesystem::path LevelFolder() const { return folder_ / "levels"; }
+  std::filesystem::path LevelPath(int number) const;
+  std::filesystem::path PackInfoPath() const { return folder_ / "PackInfo.txt"; }
+  std::filesystem::path PackPath() const { return folder_ / "Pack.txt"; }
+
+  bool HasLevel(int number) const;
+  Level LoadLevel(int number) const;
+  void SaveLevel(int number, const Level& level) const;
+
+  PackInfo LoadPackInfo() const;
+  // Gathers the level files into packages, giving each level its place and its package's cost. A missing file
+  // ends its package early; the later packages keep their own numbers.
+  std::vector<Pack> BuildPacks(const PackInfo& info) const;
+  void SavePacks(const std::vector<Pack>& packs) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace Data
