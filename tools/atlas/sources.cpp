@@ -13,6 +13,7 @@ using Variant = std::map<std::string, std::string>;
 
 constexpr auto kNone = std::string::npos;
 constexpr char kFolderDefinitions[] = "_defs.svg";
+constexpr char kMotifFolder[] = "motifs";
 
 Cells SplitCells(const std::string& line) {
   Cells cells;
@@ -84,13 +85,23 @@ std::string ReadDefinitions(const Path& file) {
   return svg.substr(begin, svg.rfind("</svg>") - begin);
 }
 
+// The drawings that pictures of several folders are composed of.
+std::string ReadMotifs(const Path& root) {
+  if (!exists(root / kMotifFolder)) return {};
+  std::string motifs;
+  for (const Path& file : std::filesystem::directory_iterator(root / kMotifFolder)) {
+    if (file.extension() == ".svg") motifs += ReadDefinitions(file);
+  }
+  return motifs;
+}
+
 // The first element with an id wins, so the definitions go last and the nearest one holds.
 std::string ReadWithDefinitions(const Path& root, const Path& file) {
   std::string svg = ReadFile(file);
   const size_t end = svg.rfind("</svg>");
   if (end == kNone) Fail(file, "has no closing </svg>");
   return svg.insert(end, ReadDefinitions(file.parent_path() / kFolderDefinitions) +
-                             ReadDefinitions(root / "shared_defs.svg"));
+                             ReadDefinitions(root / "shared_defs.svg") + ReadMotifs(root));
 }
 
 }  // namespace
@@ -100,6 +111,7 @@ std::vector<Source> ReadSources(const Path& root, const std::vector<Path>& files
   std::map<std::string, Path> origins;
   for (const Path& file : files) {
     if (file.extension() != ".svg" || file.filename() == kFolderDefinitions) continue;
+    if (file.parent_path().filename() == kMotifFolder) continue;
     const std::string svg = ReadWithDefinitions(root, file);
     const Path table = Path(file).replace_extension(".table");
     const auto variants = exists(table) ? ReadVariants(table) : std::vector{Variant{{"name", file.stem()}}};
