@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<int64_t, double, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+// A key without a value was deleted.
+using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+
+// Where the preferences are kept between runs.
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+
+  virtual PrefValues Load() = 0;
+  // Stores all of the changes or none. With `toDisk`, they and all earlier ones also survive a power cut.
+  virtual bool Write(const PrefChanges& changes, bool toDisk) = 0;
+};
+
+}  // namespace engine
