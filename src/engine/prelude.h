@@ -40,12 +40,14 @@ namespace text = engine::text;
 namespace tween = engine::tween;
 
 using engine::Action, engine::CallOnce, engine::Event, engine::Log, engine::OnScopeExit, engine::PerRun;
-using engine::Random, engine::Ref, engine::Tracked, engine::Value;
-using engine::Color, engine::kBlack, engine::kWhite, engine::Mat4, engine::Quat, engine::Rect;
-using engine::Vec2, engine::Vec3, engine::Vec4;
-using engine::ClassTable, engine::Component, engine::Describe, engine::Inactive, engine::Keep;
-using engine::Object, engine::Receiver, engine::Transform;
 using engine::BoxCollider, engine::Camera, engine::Label, engine::Renderer, engine::Sprite;
-using engine::EndOfFrame, engine::NextFrame, engine::RealSeconds, engine::Routine, engine::RoutineHandle, engine::Seconds;
-using engine::Callbacks, engine::Ease, engine::Loop, engine::Sequence, engine::Turn, engine::Tween, engine::Tweens;
+using engine::Callbacks, engine::Ease, engine::Loop, engine::Sequence, engine::Turn, engine::Tween,
+    engine::Tweens;
+using engine::ClassTable, engine::Component, engine::Describe, engine::Inactive, engine::Keep;
 using engine::Clock, engine::DateTime, engine::DayOfWeek, engine::Prefs, engine::TimeSpan;
+using engine::Color, engine::kBlack, engine::kWhite, engine::Mat4, engine::Quat, engine::Rect;
+using engine::EndOfFrame, engine::NextFrame, engine::RealSeconds, engine::Routine, engine::RoutineHandle,
+    engine::Seconds;
+using engine::Object, engine::Receiver, engine::Transform;
+using engine::Random, engine::Ref, engine::Tracked, engine::Value;
+using engine::Vec2, engine::Vec3, engine::Vec4;

@@ -1,7 +1,7 @@
 #include "engine/input/box_collider.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/per_run.h"
 #include "engine/objects/describe.h"
@@ -51,7 +51,8 @@ BoxCollider* BoxCollider::At(Vec2 screenPoint) {
     if (!collider->Contains(point) || IsClippedAt(object, point)) continue;
 
     const std::pair rank(camera->depth, -collider->GetTransform().ToWorld(collider->center).z);
-    if (!front || rank > frontRank || (rank == frontRank && TreePosition(object) > TreePosition(front->GetObject()))) {
+    if (!front || rank > frontRank ||
+        (rank == frontRank && TreePosition(object) > TreePosition(front->GetObject()))) {
       front = collider;
       frontRank = rank;
     }
@@ -69,7 +70,9 @@ bool BoxCollider::Contains(Vec2 worldPoint) const {
   return Rect::Around(Vec2(0), Vec2(size)).Contains(Vec2(Cross(offset, up), Cross(right, offset)) / area);
 }
 
-Rect BoxCollider::Bounds() const { return Rect::Around(Vec2(center), Vec2(size)).Transformed(GetTransform().Matrix()); }
+Rect BoxCollider::Bounds() const {
+  return Rect::Around(Vec2(center), Vec2(size)).Transformed(GetTransform().Matrix());
+}
 
 void BoxCollider::OnEnable() { enabledColliders->push_back(this); }
 void BoxCollider::OnDisable() { std::erase(*enabledColliders, this); }

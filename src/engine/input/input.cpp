@@ -32,7 +32,9 @@ bool HasChanged(Key key) { return Input::WasPressed(key) || Input::WasReleased(k
 
 bool HasMouseButtonChanged() { return HasChanged(Key::MOUSE_LEFT) || HasChanged(Key::MOUSE_RIGHT); }
 
-bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+bool IsOver(const Touch& touch) {
+  return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
 
 // One change a frame: a click must be seen with the position and the modifier keys that it had.
 bool ApplyKey(Key key, bool isDown) {

@@ -33,7 +33,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return {};
   }
   std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-  return Routines::Start(std::move(routine), [this](RoutineHandle handle) { routines.push_back(std::move(handle)); });
+  return Routines::Start(std::move(routine),
+                         [this](RoutineHandle handle) { routines.push_back(std::move(handle)); });
 }
 
 RoutineHandle Component::RunAfter(float seconds, Action action) {

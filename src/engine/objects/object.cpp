@@ -133,7 +133,8 @@ bool Object::SendMessage(std::string_view message, const Value& argument, Receiv
       Guarded([&] { component->Call(message, argument); });
     }
   }
-  if (!wasTaken && receiver == Receiver::REQUIRED) Log::Error("Message {} to '{}' has no receiver", message, name);
+  if (!wasTaken && receiver == Receiver::REQUIRED)
+    Log::Error("Message {} to '{}' has no receiver", message, name);
   return wasTaken;
 }
 
@@ -149,7 +150,9 @@ Component& Object::Attach(std::unique_ptr<Component> owned) {
   return component;
 }
 
-std::vector<std::unique_ptr<Object>>& Object::Siblings() { return parent ? parent->children : World::OwnedRoots(); }
+std::vector<std::unique_ptr<Object>>& Object::Siblings() {
+  return parent ? parent->children : World::OwnedRoots();
+}
 
 std::unique_ptr<Object> Object::Detach() {
   auto& siblings = Siblings();

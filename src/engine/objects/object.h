@@ -99,7 +99,8 @@ class Object final : public Tracked {
 
   // Calls the method of that name on every component that has one, if the object is active. A required
   // message that nobody takes is logged as an error. Tells whether anybody took it.
-  bool SendMessage(std::string_view message, const Value& argument = {}, Receiver receiver = Receiver::REQUIRED);
+  bool SendMessage(std::string_view message, const Value& argument = {},
+                   Receiver receiver = Receiver::REQUIRED);
   // An optional message to this object and every active one below it.
   void BroadcastMessage(std::string_view message, const Value& argument = {});
 

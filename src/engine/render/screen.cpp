@@ -36,7 +36,9 @@ Vec2 Screen::FromWindow(Vec2 windowPoint) {
   return {inside.x, state->size.y - inside.y};
 }
 
-Vec2 Screen::ToWindow(Vec2 screenPoint) { return Vec2(screenPoint.x, state->size.y - screenPoint.y) + Margin(); }
+Vec2 Screen::ToWindow(Vec2 screenPoint) {
+  return Vec2(screenPoint.x, state->size.y - screenPoint.y) + Margin();
+}
 
 void Screen::SetWindowSize(int width, int height) {
   const Vec2 window(std::max(width, 1), std::max(height, 1));

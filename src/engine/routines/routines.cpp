@@ -41,17 +41,23 @@ void NoteWait(RunningRoutine& running) {
   running.waitsFor = wait.kind;
   running.waitsSinceFrame = Clock::FrameCount();
   running.waitsSinceEndOfFrame = state->endsOfFrame;
-  running.waitsUntil = (wait.kind == Kind::SECONDS ? Clock::Time() : Clock::RealTime()) + wait.seconds - kTolerance;
+  running.waitsUntil =
+      (wait.kind == Kind::SECONDS ? Clock::Time() : Clock::RealTime()) + wait.seconds - kTolerance;
 }
 
 bool IsDue(const RunningRoutine& running) {
   if (running.hasEnded || running.waitsSinceFrame == Clock::FrameCount()) return false;
   switch (running.waitsFor) {
-    case Kind::NEXT_FRAME: return true;
-    case Kind::END_OF_FRAME: return false;
-    case Kind::SECONDS: return Clock::Time() >= running.waitsUntil;
-    case Kind::REAL_SECONDS: return Clock::RealTime() >= running.waitsUntil;
-    case Kind::ROUTINE: return !running.routine.Waiting().routine.IsRunning();
+    case Kind::NEXT_FRAME:
+      return true;
+    case Kind::END_OF_FRAME:
+      return false;
+    case Kind::SECONDS:
+      return Clock::Time() >= running.waitsUntil;
+    case Kind::REAL_SECONDS:
+      return Clock::RealTime() >= running.waitsUntil;
+    case Kind::ROUTINE:
+      return !running.routine.Waiting().routine.IsRunning();
   }
   return false;
 }
@@ -90,7 +96,8 @@ void Routines::Resume(const std::shared_ptr<RunningRoutine>& running) {
   if (goesOn && !running->hasEnded) {
     NoteWait(*running);
     if (running->waitsFor != Kind::ROUTINE) return;
-    if (const auto awaited = running->routine.Waiting().routine.routine.lock()) awaited->waiters.push_back(running);
+    if (const auto awaited = running->routine.Waiting().routine.routine.lock())
+      awaited->waiters.push_back(running);
     return;
   }
   End(*running);
@@ -111,7 +118,8 @@ void Routines::ResumeAtEndOfFrame() {
   const int64_t thisEnd = ++state->endsOfFrame;
   auto& running = state->running;
   for (size_t i = 0; i < running.size(); ++i) {
-    const bool isDue = running[i]->waitsFor == Kind::END_OF_FRAME && running[i]->waitsSinceEndOfFrame < thisEnd;
+    const bool isDue =
+        running[i]->waitsFor == Kind::END_OF_FRAME && running[i]->waitsSinceEndOfFrame < thisEnd;
     if (isDue) Resume(std::shared_ptr(running[i]));
   }
   std::erase_if(running, [](const auto& routine) { return routine->hasEnded; });

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/objects/world.h"
+#include "engine/storage/pref_store.h"
 #include "engine/storage/prefs.h"
 
 namespace engine {

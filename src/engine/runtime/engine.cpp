@@ -54,7 +54,8 @@ void Engine::Quit() {
 }
 
 void Engine::RunFixedSteps() {
-  for (unsteppedTime += Clock::DeltaTime(); unsteppedTime >= Clock::kFixedStep; unsteppedTime -= Clock::kFixedStep) {
+  for (unsteppedTime += Clock::DeltaTime(); unsteppedTime >= Clock::kFixedStep;
+       unsteppedTime -= Clock::kFixedStep) {
     World::RunFixedUpdates();
   }
 }

@@ -56,7 +56,8 @@ bool Replace(const fs::path& file, std::string_view content, Access access) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path draft = file.string() + ".new";
-  if (!WriteNew(draft, content, access == Access::OWNER_ONLY ? 0600 : 0644) || rename(draft.c_str(), file.c_str()) != 0) {
+  if (!WriteNew(draft, content, access == Access::OWNER_ONLY ? 0600 : 0644) ||
+      rename(draft.c_str(), file.c_str()) != 0) {
     unlink(draft.c_str());
     return false;
   }

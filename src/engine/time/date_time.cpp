@@ -16,9 +16,7 @@ chrono::sys_days DayOf(TimeSpan sinceEpoch) {
   return chrono::sys_days(chrono::floor<chrono::days>(chrono::milliseconds(sinceEpoch.TotalMilliseconds())));
 }
 
-chrono::year_month_day Calendar(int year, int month, int day) {
-  return chrono::year(year) / month / day;
-}
+chrono::year_month_day Calendar(int year, int month, int day) { return chrono::year(year) / month / day; }
 
 // Splits at any of the separators into numbers of at most four digits; empty when anything else is there.
 std::vector<int> Fields(std::string_view text, std::string_view separators) {
@@ -26,7 +24,8 @@ std::vector<int> Fields(std::string_view text, std::string_view separators) {
   while (true) {
     const size_t end = text.find_first_of(separators);
     const std::string_view digits = text.substr(0, end);
-    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != digits.npos) return {};
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != digits.npos)
+      return {};
     fields.push_back(text::ParseInt(digits).value_or(0));
     if (end == text.npos) return fields;
     text.remove_prefix(end + 1);
@@ -62,7 +61,8 @@ TimeSpan ZoneOffsetAt(DateTime utc) {
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
   const auto days = chrono::sys_days(Calendar(year, month, day)).time_since_epoch().count();
-  sinceEpoch = TimeSpan::Days(static_cast<double>(days)) + TimeSpan::Seconds(hour * 3600 + minute * 60 + second);
+  sinceEpoch =
+      TimeSpan::Days(static_cast<double>(days)) + TimeSpan::Seconds(hour * 3600 + minute * 60 + second);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -76,9 +76,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
 std::string DateTime::Format(std::string_view pattern) const {
   const TimeSpan time = TimeOfDay();
-  const std::pair<std::string_view, int64_t> fields[] = {
-      {"yyyy", Year()},           {"MM", Month()},            {"dd", Day()}, {"HH", time.HoursPart()},
-      {"mm", time.MinutesPart()}, {"ss", time.SecondsPart()}, {"fff", time.TotalMilliseconds() % 1000}};
+  const std::pair<std::string_view, int64_t> fields[] = {{"yyyy", Year()},
+                                                         {"MM", Month()},
+                                                         {"dd", Day()},
+                                                         {"HH", time.HoursPart()},
+                                                         {"mm", time.MinutesPart()},
+                                                         {"ss", time.SecondsPart()},
+                                                         {"fff", time.TotalMilliseconds() % 1000}};
   std::string result(pattern);
   for (const auto& [name, value] : fields) {
     result = text::Replace(result, name, fmt::format("{:0{}}", value, name.size()));

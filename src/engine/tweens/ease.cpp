@@ -28,15 +28,24 @@ float ElasticIn(float t, float amplitude, float period) {
 
 float EaseIn(Curve curve, float t, float overshoot, float period) {
   switch (curve) {
-    case Curve::SINE: return 1 - std::cos(t * kPi / 2);
-    case Curve::QUAD: return t * t;
-    case Curve::CUBIC: return t * t * t;
-    case Curve::QUART: return t * t * t * t;
-    case Curve::EXPO: return std::exp2(10 * (t - 1));
-    case Curve::CIRC: return 1 - std::sqrt(1 - t * t);
-    case Curve::ELASTIC: return ElasticIn(t, overshoot, period);
-    case Curve::BACK: return t * t * ((overshoot + 1) * t - overshoot);
-    case Curve::BOUNCE: return 1 - BounceOut(1 - t);
+    case Curve::SINE:
+      return 1 - std::cos(t * kPi / 2);
+    case Curve::QUAD:
+      return t * t;
+    case Curve::CUBIC:
+      return t * t * t;
+    case Curve::QUART:
+      return t * t * t * t;
+    case Curve::EXPO:
+      return std::exp2(10 * (t - 1));
+    case Curve::CIRC:
+      return 1 - std::sqrt(1 - t * t);
+    case Curve::ELASTIC:
+      return ElasticIn(t, overshoot, period);
+    case Curve::BACK:
+      return t * t * ((overshoot + 1) * t - overshoot);
+    case Curve::BOUNCE:
+      return 1 - BounceOut(1 - t);
   }
   return t;
 }

@@ -12,7 +12,10 @@ constexpr int kSamplesPerSegment = 10;
 class PathTimeline final : public Timeline {
  public:
   PathTimeline(Transform& transform, bool isLocal, std::vector<Vec3> points, float duration)
-      : Timeline(transform, std::max(duration, 0.0f)), transform(transform), isLocal(isLocal), points(std::move(points)) {
+      : Timeline(transform, std::max(duration, 0.0f)),
+        transform(transform),
+        isLocal(isLocal),
+        points(std::move(points)) {
     target = &transform;
   }
 

@@ -31,11 +31,14 @@ void Timeline::Seek(double time, Callbacks callbacks) {
   }
 
   const int64_t lastPass = std::max(loops, 1) - 1;
-  const int64_t newPass = reachesEnd ? lastPass : duration > 0 ? static_cast<int64_t>(position / duration) : 0;
+  const int64_t newPass = reachesEnd     ? lastPass
+                          : duration > 0 ? static_cast<int64_t>(position / duration)
+                                         : 0;
   FinishPassesBefore(newPass, callbacks == Callbacks::ALL);
   if (!IsAlive()) return;
 
-  const float inPass = reachesEnd ? duration : static_cast<float>(position - static_cast<double>(pass) * duration);
+  const float inPass =
+      reachesEnd ? duration : static_cast<float>(position - static_cast<double>(pass) * duration);
   Show(IsBackwards(pass) ? duration - inPass : inPass, callbacks == Callbacks::ALL);
   if (IsAlive() && withOwn && onUpdate) Run(onUpdate);
   if (!IsAlive()) return;

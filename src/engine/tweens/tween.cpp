@@ -134,7 +134,9 @@ void Tweens::CompleteAll(Callbacks callbacks) {
 bool Tweens::IsTweening(std::string_view id) { return !WithKey(id).empty(); }
 bool Tweens::IsTweening(const Tracked& target) { return !WithKey(target).empty(); }
 
-Tween Tweens::Play(std::shared_ptr<Timeline> timeline) { return Tween(playing->emplace_back(std::move(timeline))); }
+Tween Tweens::Play(std::shared_ptr<Timeline> timeline) {
+  return Tween(playing->emplace_back(std::move(timeline)));
+}
 
 // A tween that a callback makes has its first step in the next frame.
 void Tweens::Advance() {

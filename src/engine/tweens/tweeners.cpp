@@ -11,7 +11,8 @@ namespace {
 
 class ValueTimeline final : public Timeline {
  public:
-  ValueTimeline(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float duration)
+  ValueTimeline(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+                float duration)
       : Timeline(owner, std::max(duration, 0.0f)), get(std::move(get)), set(std::move(set)), to(to) {}
 
   void Reverse() override {
@@ -48,7 +49,8 @@ class ValueTimeline final : public Timeline {
 using Getter = Vec3 (Transform::*)() const;
 using Setter = void (Transform::*)(Vec3);
 
-std::shared_ptr<ValueTimeline> OfTransform(Transform& transform, Getter get, Setter set, Vec3 to, float duration) {
+std::shared_ptr<ValueTimeline> OfTransform(Transform& transform, Getter get, Setter set, Vec3 to,
+                                           float duration) {
   auto timeline = std::make_shared<ValueTimeline>(
       transform, [&transform, get] { return Vec4((transform.*get)(), 0); },
       [&transform, set](Vec4 value) { (transform.*set)(Vec3(value)); }, Vec4(to, 0), duration);
@@ -68,14 +70,16 @@ Tween OfAxis(Transform& transform, Getter get, Setter set, int axis, float to, f
 
 }  // namespace
 
-Tween Vector(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float duration) {
+Tween Vector(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+             float duration) {
   return Tweens::Play(std::make_shared<ValueTimeline>(owner, std::move(get), std::move(set), to, duration));
 }
 
-Tween Float(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
+Tween Float(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to,
+            float duration) {
   return Vector(
-      owner, [get = std::move(get)] { return Vec4(get()); }, [set = std::move(set)](Vec4 value) { set(value.x); },
-      Vec4(to), duration);
+      owner, [get = std::move(get)] { return Vec4(get()); },
+      [set = std::move(set)](Vec4 value) { set(value.x); }, Vec4(to), duration);
 }
 
 Tween Between(const Tracked& owner, float from, float to, float duration, std::function<void(float)> set) {
@@ -99,7 +103,8 @@ Tween MoveY(Transform& transform, float to, float duration) {
 }
 
 Tween LocalMove(Transform& transform, Vec3 to, float duration) {
-  return Tweens::Play(OfTransform(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration));
+  return Tweens::Play(
+      OfTransform(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration));
 }
 
 Tween LocalMoveX(Transform& transform, float to, float duration) {
@@ -111,7 +116,8 @@ Tween LocalMoveY(Transform& transform, float to, float duration) {
 }
 
 Tween Scale(Transform& transform, Vec3 to, float duration) {
-  return Tweens::Play(OfTransform(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, duration));
+  return Tweens::Play(
+      OfTransform(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, duration));
 }
 
 Tween Scale(Transform& transform, float to, float duration) { return Scale(transform, Vec3(to), duration); }
@@ -125,8 +131,8 @@ Tween ScaleY(Transform& transform, float to, float duration) {
 }
 
 Tween LocalRotate(Transform& transform, Vec3 degrees, float duration, Turn turn) {
-  auto timeline =
-      OfTransform(transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, degrees, duration);
+  auto timeline = OfTransform(transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles,
+                              degrees, duration);
   timeline->takesShortestTurn = turn == Turn::SHORTEST;
   return Tweens::Play(std::move(timeline));
 }

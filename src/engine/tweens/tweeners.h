@@ -21,8 +21,10 @@ enum class Turn { SHORTEST, FULL };
 namespace engine::tween {
 
 // Any value of `owner`.
-Tween Vector(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float duration);
-Tween Float(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration);
+Tween Vector(const Tracked& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+             float duration);
+Tween Float(const Tracked& owner, std::function<float()> get, std::function<void(float)> set, float to,
+            float duration);
 Tween Between(const Tracked& owner, float from, float to, float duration, std::function<void(float)> set);
 // Calls back after a while, also when the owner is inactive by then.
 Tween Delay(const Tracked& owner, float seconds, Action action);

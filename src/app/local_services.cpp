@@ -1,0 +1,5 @@
+#include "app/local_services.h"
+
+#include "services/services.h"
+
+void ProvideLocalServices() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Chooses the implementation behind every service interface.
+void ProvideLocalServices();

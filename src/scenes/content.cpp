@@ -1,0 +1,12 @@
+#include "scenes/content.h"
+
+void RegisterContent() {
+  RegisterStartupContent();
+  RegisterWidgetContent();
+  RegisterPlatformContent();
+  RegisterBoardContent();
+  RegisterPlayContent();
+  RegisterMetaContent();
+  RegisterMonetisationContent();
+  RegisterSocialContent();
+}

@@ -1,0 +1,3 @@
+#include "scenes/content.h"
+
+void RegisterMonetisationContent() {}

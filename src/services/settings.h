@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/time/date_time.h"
+#include "services/version.h"
+
+// What the operator can set with --config and --set; app/setting_table.cpp gives each its key.
+struct Settings {
+  // The settings of this run.
+  static Settings& Current();
+
+  // Saves and logs go here.
+  std::filesystem::path dataDir;
+
+  // Empty for the system's.
+  std::string country;
+  std::string language;
+  // The local time at start.
+  std::optional<engine::DateTime> now;
+  bool online = true;
+  bool ads = true;
+  std::string appId = "com.tarnwick.cardmere";
+  std::string appVersion = kVersion;
+  // Stands for the control centre's answer where no address is set.
+  std::optional<int32_t> userLevel;
+  int automationPort = 14813;
+
+  // Without its address, a service sends nothing.
+  std::string controlCentreUrl;
+  std::string controlCentreKey;
+};
