@@ -13,6 +13,7 @@
 #include "core/data/format/level_grid.h"
 #include "core/data/format/matrix_extensions.h"
 #include "core/data/format/whole_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -22,12 +23,10 @@ using Data::Level;
 using testing::Contains;
 using testing::Not;
 
-// The compiler cache may make __FILE__ relative to the build folder, which is where this program lies.
-const std::filesystem::path kThisFile = std::filesystem::canonical("/proc/self/exe").parent_path() / __FILE__;
-const Data::AuthoringFolder kFolder(kThisFile.parent_path() / "../../../assets", "MASTER");
+Data::AuthoringFolder Shipped() { return {SourceDir() / "assets", "MASTER"}; }
 
 const std::vector<Data::Pack>& Packs() {
-  static const Data::Root root = Data::CompileDatabase(kFolder);
+  static const Data::Root root = Data::CompileDatabase(Shipped());
   return root.packs;
 }
 
@@ -199,8 +198,9 @@ TEST(Campaign, TheLessonsFindTheCardsThatTheyPointAt) {
 
 // The editor keeps a card's position and rotation, not its text, and lists the cards in grid order.
 TEST(Campaign, TheEditorWouldSaveEveryLevelUnchanged) {
-  for (int number = 1; kFolder.HasLevel(number); ++number) {
-    Level level = kFolder.LoadLevel(number);
+  const Data::AuthoringFolder folder = Shipped();
+  for (int number = 1; folder.HasLevel(number); ++number) {
+    Level level = folder.LoadLevel(number);
     std::ranges::stable_sort(level.cards, {}, [](const CardData& card) { return std::pair(card.y, card.x); });
     for (CardData& card : level.cards) {
       using Matrix = MatrixExtensions;
@@ -208,7 +208,7 @@ TEST(Campaign, TheEditorWouldSaveEveryLevelUnchanged) {
       card.matrix4x4 = Matrix::ToText(
           Matrix::Compose(Matrix::ExtractPosition(matrix), Matrix::ExtractRotation(matrix), glm::vec3(1)));
     }
-    EXPECT_TRUE(Data::WriteLevelFile(level) == Data::ReadWholeFile(kFolder.LevelPath(number))) << number;
+    EXPECT_TRUE(Data::WriteLevelFile(level) == Data::ReadWholeFile(folder.LevelPath(number))) << number;
   }
 }
 

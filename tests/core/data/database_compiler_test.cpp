@@ -1,10 +1,10 @@
 #include "core/data/format/database_compiler.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "core/data/format/ability_code.h"
 #include "core/data/format/whole_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ class DatabaseCompiler : public testing::Test {
     for (level.levelTime = 1; level.levelTime <= 5; ++level.levelTime)
       folder.SaveLevel(level.levelTime, level);
   }
-  ~DatabaseCompiler() override { std::filesystem::remove_all(path); }
 
   std::string Refusal() const {
     try {
@@ -45,8 +44,8 @@ class DatabaseCompiler : public testing::Test {
     }
   }
 
-  const std::filesystem::path path = testing::TempDir() + "cardmere_levels_" + std::to_string(getpid());
-  const Data::AuthoringFolder folder{path, "SET"};
+  const TempDir temp;
+  const Data::AuthoringFolder folder{temp.Path(), "SET"};
 };
 
 TEST_F(DatabaseCompiler, GivesEachLevelItsPlaceCostAndSaveKey) {
