@@ -6,6 +6,9 @@
 
 // The level database: a tree of plain values, loaded once and then shared read-only. The build tools use
 // these records too, so this header needs nothing of the game or the engine at link time.
+//
+// Three kinds of entry also have a save record (save_records.h), which only the game can reach: record()
+// reads it on first use, and SaveContext() stores it after a change.
 namespace Data {
 
 // A string that also knows whether it was ever given: the stored forms leave out an absent text but write
@@ -39,6 +42,8 @@ struct CardData {
 // A board, its stock and its prices.
 struct Level {
   struct Record;  // The player's result, stored under `key`.
+  Record& record() const;
+  void SaveContext() const;
 
   Text key;
   Text author;
@@ -62,6 +67,8 @@ struct Level {
 // A package: a named run of levels with a chest at its end.
 struct Pack {
   struct Record;  // Whether the player has cleared it, stored under `key`.
+  Record& record() const;
+  void SaveContext() const;
 
   Text key;
   Text name;
@@ -78,6 +85,8 @@ struct SaveData {
 // The entry that carries the global save record.
 struct GameData {
   using Record = SaveData::Record;
+  Record& record() const;
+  void SaveContext() const;
 
   Text key;
 };
