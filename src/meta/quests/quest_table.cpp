@@ -1,0 +1,29 @@
+#include "meta/quests/quest_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prelude.h"
+
+namespace {
+
+template <class T>
+T Field(const nlohmann::json& record, const char* name) {
+  return record.contains(name) && !record[name].is_null() ? record[name].get<T>() : T{};
+}
+
+}  // namespace
+
+std::vector<QuestData> ParseQuestTable(std::string_view json) {
+  try {
+    std::vector<QuestData> quests;
+    for (const auto& record : nlohmann::json::parse(json).get<nlohmann::json::array_t>()) {
+      quests.push_back({Field<std::string>(record, "category"), Field<std::string>(record, "descriptionen"),
+                        Field<int>(record, "number"), Field<int>(record, "reward"),
+                        Field<std::string>(record, "googlegameskey")});
+    }
+    return quests;
+  } catch (const nlohmann::json::exception& failure) {
+    Log::Error("The quest table cannot be read: {}", failure.what());
+    return {};
+  }
+}
