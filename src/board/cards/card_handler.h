@@ -1,0 +1,96 @@
+#pragma once
+
+#include "board/cards/card.h"
+#include "board/rules/rank_bucket.h"
+#include "core/data/format/bottom_cards.h"
+#include "core/util/singleton_component.h"
+
+// The tableau of the level being played. It deals the level's cards in linked layers, knows which are
+// uncovered, applies takes and their undo, and carries out the board's side of the items.
+class CardHandler final : public SingletonComponent<CardHandler> {
+ public:
+  const ClassTable& Class() const override;
+
+  // The deal.
+  void EnterGame(const Data::Level& levelData);
+  // Drops every card in, and returns the order of the last.
+  int AnimationStartProduction();
+  // Also ends whatever still runs on the board.
+  void LeaveGame();
+  int GetRandomCardNumber();
+
+  // Every card on the board, those face down and those still in flight included.
+  const Cards& CardList() const { return cardList; }
+  // The uncovered cards: the only ones that a tap can take.
+  const Cards& VisibleCardList() const { return visibleCardList; }
+  int GetCardCount() const { return static_cast<int>(cardList.size()); }
+  // Listed as uncovered, and face up.
+  bool IsUncovered(const Card& card) const;
+  Rect GetCardBound() const;
+  void ShowAllCard();
+
+  // A take. The link check pairs the card with the first partner that is free of ink.
+  bool CanCollectCard(Card& selectedCard);
+  void UpdateCard(Card& card, bool isRemove);
+  // A turn passes for every uncovered card but this one.
+  void UpdateCardPerTurn(const Card* card);
+  void UpdateVisibleCardList(Card& card);
+  void UpdateRemove(Card& card, bool isRemove);
+  void RemoveCard(Card& card);
+  // The board has settled after a move: curtains ink their new neighbours.
+  void UpdateVisibleCards();
+  // Shakes the uncovered cards next to that rank, and tells whether there are any.
+  bool AnimationShake(int cardNumber);
+  void UndoCard(Vec3 startPos, Action OnComplete);
+
+  // Uncovering: cards are lifted off those below, and then all that came free turn up together.
+  void LiftOff(Card& card);
+  void ChangeChanceCard();
+
+  // A face-up card that is no part of the board, or null when the pool has none. The second is a joker.
+  Card* CopyToEmptyCard(Vec3 position, Vec3 rotation, int cardNumber, char cardShape);
+  Card* CopyToEmptyCard(Vec3 position, Vec3 rotation);
+
+  // Items.
+  void UseHammerItem(bool isOn);
+  void UpdateUseHammerItem(Card& card);
+  void UseWaveItem();
+  void UseBombItem();
+
+  // Freed by the move that is being applied, and waiting for the chance rule and their flip.
+  Cards willbeVisibleCards;
+  int AnimationCount = 0;
+
+ private:
+  // One taken card, as an undo needs it.
+  struct HistoryData {
+    int cardNumber = kNoRank;
+    int cardAbility = Card::BASE;
+    char cardShape = ' ';
+    Vec3 index{0};
+    std::string matrix;
+    Cards bottomCards;
+  };
+
+  // A card that lies on cells which are not built yet.
+  struct NotFindCardInfo {
+    Ref<Card> card;
+    std::vector<Data::Cell> bottomCards;
+  };
+
+  Card* TakeFromPool();
+  void CreateCard(const Data::CardData& record);
+  void ResolvePendingLinks(Card& card);
+  void LinkBottomCards(Card& card, std::string_view text);
+  void TurnCoveredCardsDown();
+  void RemoveAllCard();
+  void ApplyBoardChance();
+  void CoverAgain(Card& card);
+
+  RankBucket burketCardList;
+  int cardChancePercent = 0;
+  std::vector<HistoryData> historyStack;
+  std::vector<NotFindCardInfo> notFindBottomCardList;
+  Cards cardList;
+  Cards visibleCardList;
+};

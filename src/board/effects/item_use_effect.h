@@ -1,0 +1,25 @@
+#pragma once
+
+#include "board/play_state.h"
+#include "core/pool/tn_recycler.h"
+
+namespace engine {
+class Animator;
+}
+
+// The ribbon that announces a booster before play. Input is locked until it has called back.
+class ItemUseEffect final : public TNRecycler {
+ public:
+  static constexpr const char* kPoolItem = "itemUsePopup";
+
+  const ClassTable& Class() const override;
+  void Play(PlayState::ITEM kind, Action OnComplete);
+
+  // Set by the template.
+  Ref<Label> itemName;
+  Ref<Sprite> itemIcon;
+  Ref<engine::Animator> animator;
+
+ private:
+  Routine CoShow(Action OnComplete);
+};
