@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/data/records.h"
+#include "core/navigation/handlers.h"
+#include "core/navigation/scene.h"
+
+// What the home screen and the level map have in common: the counters, the quest badge, the offer buttons
+// and the popups that they lead to.
+class LobbySceneHandler : public SceneHandler {
+ public:
+  const ClassTable& Class() const override;
+  void OnLeaveScene() override;
+
+  void UpdateQuestBadge();
+  void SetWeekendSaleButton();
+
+  virtual void OnClickQuest();
+  void OnClickStore();
+  void OnClickSetting();
+  void OnClickFirstOfferSale() { OpenOffer("FirstOfferPopup"); }
+  void OnClickSpecialOfferSale() { OpenOffer("SpecialOfferPopup"); }
+  void OnClickWeekendSale() { OpenOffer("WeekendSalePopup"); }
+
+  Ref<Label> textCoin, textTotalStar;
+  Ref<Object> questBadge;
+  Ref<Object> btnFirstOfferSale, btnSpecialOfferSale, btnWeekendSale;
+
+ protected:
+  // While this holds, the store and the settings stay closed.
+  virtual bool IsBusy() const { return false; }
+
+  static void UpdateOfferStates();
+  void ShowCounters();
+  void RefreshCoins(bool isAnimated = false);
+  void RefreshOfferButtons();
+  // The first offer and the special offer, as far as they are due.
+  void QueueOffers();
+  void OpenQuests(Value param);
+  // The ready popup may start a sale, whose button must then appear here.
+  void WatchForSale();
+  // Starts the level if the ready popup closed with boosters, and tells whether it did.
+  static bool StartLevel(const Data::Level& level, const Value& readyResult);
+
+  // A popup's completion that runs only while this scene exists.
+  Scene::OnClose Then(Action action);
+  Scene::OnClose ThenRefreshShop();
+
+ private:
+  void OpenOffer(std::string_view popup);
+};
