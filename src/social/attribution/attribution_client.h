@@ -1,0 +1,13 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// The game's side of the install-attribution service.
+class AttributionClient {
+ public:
+  static void init(const std::string& key);
+  // Dropped while the service has not started or tracking is off.
+  static void SendRichEvent(std::string_view eventName, const std::map<std::string, std::string>& values);
+};
