@@ -21,8 +21,8 @@
 // A template starts from Node(root, itsComponent).
 
 #include "engine/input/box_collider.h"
-#include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "scenes/kit/node.h"
 #include "ui/input/touch_ui_item.h"
 
