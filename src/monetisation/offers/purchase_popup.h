@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/navigation/handlers.h"
+#include "engine/prelude.h"
+
+class TouchUIItem;
+
+// What the store and the offer popups share: buying a catalogue entry behind the busy indicator, the price
+// and coin labels, the flight of the coins and closing.
+class PurchasePopup : public PopupHandler {
+ public:
+  const ClassTable& Class() const override;
+
+  void OnEnterPopup(const Value& param) override;
+  void OnLeavePopup() override;
+  void OnEscape() override { Close(); }
+  void OnClickClose();
+
+  // Set by the builder.
+  Ref<Label> textCoin;
+  Ref<Transform> coinImgTrans;
+
+ protected:
+  // Answers a tap on a buy button, unless a purchase is running. `where` names the popup in the reports.
+  // `onBought` runs when the goods are in the wallet, if the popup has stayed open.
+  void Buy(std::string_view id, std::string_view where, Action onBought);
+  // Whether or not the popup is still open.
+  virtual void OnFirstPurchase() {}
+
+  // Leaves the label alone when the catalogue has no such entry.
+  static void ShowPrice(Label& label, std::string_view id);
+  // From a point of the world to the coin icon. On arrival the counter counts up and `then` runs, if the
+  // popup has stayed open.
+  void FlyCoinsFrom(Vec3 start, Action then = nullptr);
+  void StartCountdown(Label& label, DateTime end);
+  // Closes this popup, never another one that has taken its place.
+  void Close();
+
+  bool isBuy = false;
+
+ private:
+  // One visit of the popup; what was started during it ends with it.
+  struct Showing : Tracked {};
+
+  static Routine CoCountdown(Ref<Label> label, DateTime end);
+
+  std::unique_ptr<Showing> showing;
+  RoutineHandle coroutine;
+};
