@@ -25,3 +25,12 @@ endfunction()
 
 cardmere_copy_resources(tables ${CARDMERE_ASSETS}/tables . *)
 cardmere_copy_resources(sound ${CARDMERE_ASSETS}/sound sound *.ogg)
+
+foreach(font CherryBomb-Regular.otf Dosis-ExtraBold.otf NanumSquareRoundB.ttf)
+  file(GLOB_RECURSE installed /usr/share/fonts/${font} /usr/local/share/fonts/${font})
+  if(NOT installed)
+    message(FATAL_ERROR "The font ${font} is not installed; scripts/setup installs it.")
+  endif()
+  list(GET installed 0 installed)
+  configure_file(${installed} ${CARDMERE_RESOURCES}/fonts/${font} COPYONLY)
+endforeach()

@@ -15,6 +15,8 @@ struct Settings {
 
   // Saves and logs go here.
   std::filesystem::path dataDir;
+  // With --editor: the project data folder that is being edited.
+  std::optional<std::filesystem::path> editorDir;
 
   // Empty for the system's.
   std::string country;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/objects/world.h"
@@ -29,6 +30,7 @@ std::vector<Action> TakePosted() {
 }
 
 void AnnouncePause(bool isPaused) {
+  Audio::SetPaused(isPaused);
   World::NotifyPause(isPaused);
   Guarded([&] { Application::OnPauseChanged.Raise(isPaused); });
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280, height = 720;
+  // Whether the game's request for the full screen is honoured.
+  bool allowsFullScreen = false;
+  // Draws without a display, for screenshots.
+  bool isOffscreen = false;
+};
+
+// The game's window: it feeds Input and Screen, pauses the game while it is minimised, and shows the draw
+// list. It must end before the Engine does. Throws std::runtime_error when there is no display.
+class Window {
+ public:
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  void SetIcon(const Texture& icon);
+
+  // Sleeps until an event is there or the time has passed; tells whether there is one.
+  static bool WaitForEvent(double seconds);
+  void HandleEvents();
+  bool IsMinimised() const;
+
+  // Draws the game, unless the picture would be the same as the last one; tells whether it drew.
+  bool Present();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+bool SavePng(const Texture& texture, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/storage/sqlite_pref_store.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+struct SqliteError : std::runtime_error {
+  SqliteError(int code, const char* message) : runtime_error(message), code(code) {}
+  // A plain error can only mean that the table is not ours.
+  bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  int code;
+};
+
+std::string ColumnText(const Statement& row, int column) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : "";
+}
+
+std::optional<PrefValue> ColumnValue(const Statement& row, int column) {
+  switch (sqlite3_column_type(row.get(), column)) {
+    case SQLITE_INTEGER:
+      return int64_t{sqlite3_column_int64(row.get(), column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row.get(), column);
+    case SQLITE_TEXT:
+      return ColumnText(row, column);
+    default:
+      return std::nullopt;
+  }
+}
+
+void Bind(const Statement& statement, int place, int64_t value) {
+  sqlite3_bind_int64(statement.get(), place, value);
+}
+void Bind(const Statement& statement, int place, double value) {
+  sqlite3_bind_double(statement.get(), place, value);
+}
+void Bind(const Statement& statement, int place, const std::string& value) {
+  sqlite3_bind_text64(statement.get(), place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+class SqlitePrefStore final : public PrefStore {
+ public:
+  // A file that is known to have held preferences is damaged when their table is gone.
+  SqlitePrefStore(const fs::path& file, bool mustHaveTable) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    database.reset(opened);
+    Check(result);
+    sqlite3_busy_timeout(opened, 200);
+    // Until the file has proved sound, closing it must leave it and its log as they are.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity();
+    if (mustHaveTable) ReadAll();
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    values = ReadAll();
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  }
+
+  PrefValues Load() override { return std::move(values); }
+
+  bool Write(const PrefChanges& changes, bool toDisk) override {
+    try {
+      Execute("BEGIN IMMEDIATE");
+      for (const auto& [key, value] : changes) WriteOne(key, value);
+      Execute("COMMIT");
+      // A checkpoint syncs the log, and with it every earlier flush.
+      if (toDisk)
+        Check(sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
+      return true;
+    } catch (const SqliteError& error) {
+      sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      Log::Error("The preferences could not be saved: {}", error.what());
+      return false;
+    }
+  }
+
+  void CopyTo(const fs::path& copy) {
+    const fs::path draft = copy.string() + ".new";
+    try {
+      fs::remove(draft);
+      const Statement vacuum = Prepare("VACUUM INTO ?");
+      Bind(vacuum, 1, draft.string());
+      Step(vacuum);
+      fs::rename(draft, copy);
+    } catch (const std::runtime_error& error) {
+      Log::Warning("No copy of the preferences could be kept: {}", error.what());
+    }
+  }
+
+ private:
+  void Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw SqliteError(result, sqlite3_errmsg(database.get()));
+  }
+
+  void Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+  }
+
+  bool Step(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    Check(result);
+    return result == SQLITE_ROW;
+  }
+
+  void CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA integrity_check");
+    if (!Step(check) || ColumnText(check, 0) != "ok")
+      throw SqliteError(SQLITE_CORRUPT, "it fails its integrity check");
+  }
+
+  PrefValues ReadAll() {
+    PrefValues all;
+    for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
+      if (auto value = ColumnValue(row, 1)) all[ColumnText(row, 0)] = std::move(*value);
+    }
+    return all;
+  }
+
+  void WriteOne(const std::string& key, const std::optional<PrefValue>& value) {
+    const Statement statement = Prepare(value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
+                                              : "DELETE FROM prefs WHERE key = ?");
+    Bind(statement, 1, key);
+    if (value) std::visit([&](const auto& held) { Bind(statement, 2, held); }, *value);
+    Step(statement);
+  }
+
+  Database database{nullptr, sqlite3_close_v2};
+  PrefValues values;
+};
+
+void SetAside(const fs::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  for (const char* ending : {"-wal", "-shm", ""}) {
+    if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside + ending);
+  }
+  Log::Warning("The damaged preferences were set aside as {}", aside);
+}
+
+// Null for a damaged file, which is then out of the way.
+std::unique_ptr<SqlitePrefStore> TryOpen(const fs::path& file, bool mustHaveTable) {
+  try {
+    return std::make_unique<SqlitePrefStore>(file, mustHaveTable);
+  } catch (const SqliteError& error) {
+    if (!error.MeansDamage())
+      throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
+  }
+  SetAside(file);
+  return nullptr;
+}
+
+}  // namespace
+
+OpenedPrefStore OpenSqlitePrefStore(const fs::path& file) {
+  const fs::path lastGood = file.string() + ".good";
+  // Whoever removes the file means to start afresh.
+  if (!fs::exists(file)) fs::remove(lastGood);
+
+  PrefRecovery recovery = PrefRecovery::NOT_NEEDED;
+  auto store = TryOpen(file, fs::exists(lastGood));
+  if (!store && fs::exists(lastGood)) {
+    recovery = PrefRecovery::RESTORED_LAST_GOOD_START;
+    fs::copy_file(lastGood, file);
+    store = TryOpen(file, true);
+  }
+  if (!store) {
+    recovery = PrefRecovery::STARTED_AFRESH;
+    store = std::make_unique<SqlitePrefStore>(file, false);
+  }
+  store->CopyTo(lastGood);
+  return {std::move(store), recovery};
+}
+
+}  // namespace engine
