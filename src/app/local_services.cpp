@@ -1,5 +1,6 @@
 #include "app/local_services.h"
 
+#include "services/gameservices/local_game_services.h"
 #include "services/services.h"
 
-void ProvideLocalServices() {}
+void ProvideLocalServices() { Services::Provide<GameServices, LocalGameServices>(); }

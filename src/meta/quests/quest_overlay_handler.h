@@ -21,4 +21,6 @@ class QuestOverlayHandler : public OverlayHandler {
 
  private:
   Routine CoShowOverlay();
+
+  Tween notice;
 };

@@ -38,8 +38,11 @@ class Daily7RewardPopupHandler : public GiftPopupHandler {
 
  private:
   void Init();
+  void ShowStep(int step);
   void TakeStep(Press press);
   void GetItem(bool isDouble, Action onComplete);
   void PlayRewardAnimation(Action onComplete);
   Vec2 GetScreenSize() const;
+
+  Tween rewardAnimation;
 };

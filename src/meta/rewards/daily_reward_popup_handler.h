@@ -3,6 +3,8 @@
 #include "meta/rewards/daily_prize.h"
 #include "meta/rewards/gift_popup_handler.h"
 
+class TouchUIItem;
+
 // Once a day the player turns one of ten cards. The prize is chosen when the popup opens, so the pick only
 // reveals it; the day counts as used when the prize is paid. A rewarded video doubles all but tickets.
 class DailyRewardPopupHandler : public GiftPopupHandler {
@@ -16,7 +18,7 @@ class DailyRewardPopupHandler : public GiftPopupHandler {
   void OnEnterPopup(const Value& param) override;
   void OnLeavePopup() override;
   void OnEscape() override { ClaimOrLeave(Press::SILENT); }
-  void OnClickCard(const Value& item);
+  void OnClickCard(TouchUIItem& item);
   void OnClickClaim() { ClaimOrLeave(Press::BUTTON); }
   void OnClickClose() { ClaimOrLeave(Press::BUTTON); }
   void OnClickVideo();
@@ -36,12 +38,14 @@ class DailyRewardPopupHandler : public GiftPopupHandler {
  private:
   void Init();
   void CalcReward();
+  void ShowCount(int count);
   Routine OpenAnimation();
   void Animation(Object& selectedCard);
+  void ShowFace(bool isFront);
   void ShowClaimButtons();
   void ClaimOrLeave(Press press);
   void ClaimAnimation(Action onComplete);
-  void RewardClaim(int count, const std::string& source);
+  void RewardClaim(int count, std::string_view source);
 
   bool isOpen = false;
 };

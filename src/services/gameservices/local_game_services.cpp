@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/runtime/application.h"
-#include "services/settings.h"
+#include "services/device/device.h"
+#include "services/services.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void AnswerLater(GameServices::Answer answer, bool isSuccess) {
 }  // namespace
 
 void LocalGameServices::SignIn(Answer answer) {
-  isSignedIn = Settings::Current().online;
+  isSignedIn = Services::Get<Device>().IsOnline();
   AnswerLater(std::move(answer), isSignedIn);
 }
 
@@ -28,4 +29,4 @@ void LocalGameServices::ReportScore(const std::string& leaderboard, int64_t scor
   AnswerLater(std::move(answer), CanReport());
 }
 
-bool LocalGameServices::CanReport() const { return isSignedIn && Settings::Current().online; }
+bool LocalGameServices::CanReport() const { return isSignedIn && Services::Get<Device>().IsOnline(); }

@@ -1,0 +1,30 @@
+#include "meta/rewards/gift_popup_handler.h"
+
+#include "core/navigation/scene.h"
+#include "core/sound/tn_sound_helper.h"
+#include "play/coins/coin_counter.h"
+
+const ClassTable& GiftPopupHandler::Class() const {
+  static const ClassTable table = Describe<GiftPopupHandler>("GiftPopupHandler", PopupHandler::Class())
+                                      .Property("isClick", &GiftPopupHandler::isClick);
+  return table;
+}
+
+void GiftPopupHandler::OnEnterPopup(const Value&) {
+  isClick = false;
+  ShowCoinCount(*textCoin, false);
+}
+
+bool GiftPopupHandler::Accept(Press press) {
+  if (std::exchange(isClick, true)) return false;
+  if (press == Press::BUTTON) TNSoundHelper::Play("btn_click");
+  return true;
+}
+
+// A refused close would leave a popup on screen that no longer answers to anything.
+Routine GiftPopupHandler::CoClose() {
+  while (Scene::IsPopupShowing() || Scene::IsPopupClosing() || Scene::CurrentPopup() != &GetObject()) {
+    co_await NextFrame{};
+  }
+  Scene::ClosePopup(GetObject().Name());
+}
