@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "engine/base/log.h"
 #include "engine/sdl/handles.h"
@@ -59,8 +58,8 @@ class SdlFonts final : public Fonts {
     return static_cast<float>(top) / kMeasuringEm;
   }
 
-  Coverage Render(Font font, const std::string& text, float emPixels, int outlinePixels) override {
-    TTF_Font* face = Face(font, emPixels, outlinePixels);
+  Coverage Render(Font font, const std::string& text, float emPixels) override {
+    TTF_Font* face = Face(font, emPixels);
     // The shaded form is one byte of coverage a pixel.
     const SurfaceHandle surface(
         face ? TTF_RenderUTF8_Shaded(face, text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr);
@@ -86,9 +85,9 @@ class SdlFonts final : public Fonts {
     return baseline;
   }
 
-  // Changing a face's size or outline would empty its cache of glyphs, so each has a face of its own.
-  TTF_Font* Face(Font font, float emPixels, int outline = 0) {
-    const std::tuple key(font, std::max(1, static_cast<int>(std::lround(emPixels * kStepsPerPixel))),
+  // Changing a face's size would empty its cache of glyphs, so each size has a face of its own.
+  TTF_Font* Face(Font font, float emPixels) {
+    const std::pair key(font, std::max(1, static_cast<int>(std::lround(emPixels * kStepsPerPixel))),
                          outline);
     if (const auto open = faces.find(key); open != faces.end()) return open->second.get();
     if (!isStarted) isStarted = TTF_Init() == 0;
@@ -96,18 +95,17 @@ class SdlFonts final : public Fonts {
 
     const auto file = Resources::Find(FileOf(font));
     auto& face = faces[key];
-    face.reset(file ? TTF_OpenFontDPI(file->c_str(), std::get<1>(key), kDpi, kDpi) : nullptr);
+    face.reset(file ? TTF_OpenFontDPI(file->c_str(), key.second, kDpi, kDpi) : nullptr);
     if (!face) {
       Log::Error("The font '{}' is missing", FileOf(font));
       return nullptr;
     }
     // Without hinting, a text keeps its proportions at every size.
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-    TTF_SetFontOutline(face.get(), outline);
     return face.get();
   }
 
-  std::map<std::tuple<Font, int, int>, SdlHandle<TTF_Font, TTF_CloseFont>> faces;
+  std::map<std::pair<Font, int>, SdlHandle<TTF_Font, TTF_CloseFont>> faces;
   bool isStarted = false;
 };
 

@@ -24,8 +24,7 @@ class Fonts {
   virtual bool HasGlyph(Font font, char32_t letter) = 0;
   virtual float Width(Font font, const std::string& text) = 0;
   virtual float CapHeight(Font font) = 0;
-  // With an outline, the band that reaches that many pixels to each side of the letters' edges.
-  virtual Coverage Render(Font font, const std::string& text, float emPixels, int outlinePixels) = 0;
+  virtual Coverage Render(Font font, const std::string& text, float emPixels) = 0;
 
   // Null until one is provided; labels then have no size.
   static Fonts* Current();

@@ -34,17 +34,41 @@ void Blend(Texture& texture, const Fonts::Coverage& coverage, int left, int top,
   }
 }
 
+// The letters grown by `radius` pixels, in a picture that is `margin` larger on each side. Every pixel of
+// their edge stamps a disc, which unlike a stroked contour leaves no pinholes in narrow counters.
+Fonts::Coverage Grow(const Fonts::Coverage& letters, float radius, int margin) {
+  Fonts::Coverage grown{letters.width + 2 * margin, letters.height + 2 * margin};
+  grown.values.resize(static_cast<size_t>(grown.width) * grown.height);
+  std::vector<std::pair<int, int>> disc;
+  for (int y = -margin; y <= margin; ++y) {
+    for (int x = -margin; x <= margin; ++x) {
+      const auto reach = static_cast<int>((radius - std::hypot(x, y)) * 255);
+      if (reach > -255) disc.emplace_back(y * grown.width + x, reach);
+    }
+  }
+  const auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= letters.width || y >= letters.height ? 0 : letters.values[y * letters.width + x];
+  };
+  for (int y = 0; y < letters.height; ++y) {
+    for (int x = 0; x < letters.width; ++x) {
+      const int value = at(x, y);
+      if (value == 0 || std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == 255) continue;
+      uint8_t* centre = &grown.values[(y + margin) * grown.width + x + margin];
+      for (const auto& [offset, reach] : disc) centre[offset] = std::clamp<int>(reach + value, centre[offset], 255);
+    }
+  }
+  return grown;
+}
+
 // Letters and outline are one picture, so that they fade as one.
 void Render(TextRun& run, const TextStyle& style, const TextRun::Look& look) {
   const float em = run.size * look.pixelsPerUnit;
-  const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * em))) : 0;
-  const Fonts::Coverage letters = Fonts::Current()->Render(run.font, run.text, em, 0);
-  const int margin = outline + 1;
+  const float outline = std::max(style.outline * em, 0.0f);
+  const Fonts::Coverage letters = Fonts::Current()->Render(run.font, run.text, em);
+  const int margin = static_cast<int>(outline) + 2;
   auto texture = std::make_shared<Texture>(letters.width + 2 * margin, letters.height + 2 * margin,
                                            (outline > 0 ? style.outlineColor : look.fill).WithAlpha(0));
-  if (outline > 0)
-    Blend(*texture, Fonts::Current()->Render(run.font, run.text, em, outline), 1, 1,
-          Pixel::Of(style.outlineColor));
+  if (outline > 0) Blend(*texture, Grow(letters, outline, margin), 0, 0, Pixel::Of(style.outlineColor));
   Blend(*texture, letters, margin, margin, Pixel::Of(look.fill));
   run.look = look;
   run.texture = std::move(texture);

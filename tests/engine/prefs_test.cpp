@@ -1,0 +1,83 @@
+#include <sqlite3.h>
+
+#include "engine/engine_fixture.h"
+#include "engine/storage/files.h"
+#include "engine/storage/sqlite_pref_store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::PrefRecovery;
+
+class Preferences : public EngineTest {
+ protected:
+  PrefRecovery Reopen() {
+    Prefs::Open(nullptr);
+    engine::OpenedPrefStore opened = engine::OpenSqlitePrefStore(file);
+    Prefs::Open(std::move(opened.store));
+    return opened.recovery;
+  }
+
+  void Overwrite(const std::filesystem::path& path, std::string_view content) {
+    Prefs::Open(nullptr);
+    ASSERT_TRUE(engine::files::Replace(path, content));
+  }
+
+  TempDir folder;
+  std::filesystem::path file = folder / "prefs.sqlite";
+};
+
+TEST_F(Preferences, KeepWhatWasFlushedWithItsType) {
+  Reopen();
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("float", 1);
+  Prefs::SetString("text'; --", "12");
+  Prefs::SetInt("deleted", 1);
+  Prefs::Flush();
+  Prefs::DeleteKey("deleted");
+  Prefs::Flush();
+  Prefs::SetInt("unflushed", 1);
+
+  EXPECT_EQ(Reopen(), PrefRecovery::NOT_NEEDED);
+  EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("float", "int", "text'; --"));
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_EQ(Prefs::GetFloat("float"), 1);
+  EXPECT_EQ(Prefs::GetString("text'; --"), "12");
+  EXPECT_EQ(Prefs::GetInt("text'; --", 5), 5);
+}
+
+TEST_F(Preferences, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
+  Reopen();
+  Prefs::SetInt("coins", 500);
+  Prefs::Flush();
+  Reopen();
+  const std::string garbage(5000, 'x');
+  for (const std::string& damage : {garbage, std::string()}) {
+    Overwrite(file, damage);
+    EXPECT_EQ(Reopen(), PrefRecovery::RESTORED_LAST_GOOD_START);
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+  }
+  EXPECT_EQ(engine::files::Read(folder / "prefs.sqlite.damaged-1"), garbage);
+
+  Overwrite(file, garbage);
+  Overwrite(folder / "prefs.sqlite.good", garbage);
+  EXPECT_EQ(Reopen(), PrefRecovery::STARTED_AFRESH);
+  EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+TEST_F(Preferences, AFailedWriteIsReportedAndTriedAgainAtTheNextFlush) {
+  Reopen();
+  sqlite3* rival = nullptr;
+  sqlite3_open(file.c_str(), &rival);
+  sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  log.ExpectError("could not be saved");
+  Prefs::SetInt("coins", 500);
+  EXPECT_FALSE(Prefs::Flush());
+  sqlite3_close(rival);
+
+  EXPECT_TRUE(Prefs::Flush());
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("coins"), 500);
+}
+
+}  // namespace
