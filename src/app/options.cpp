@@ -107,10 +107,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     throw std::invalid_argument(error.what());
   }
 
-  Options options{.resourceDirs = {arguments.resourceDirs.begin(), arguments.resourceDirs.end()},
-                  .isFullScreen = arguments.isFullScreen,
-                  .isHeadless = arguments.isHeadless,
-                  .speed = ReadSpeed(arguments.speed)};
+  Options options;
+  options.resourceDirs.assign(arguments.resourceDirs.begin(), arguments.resourceDirs.end());
+  options.isFullScreen = arguments.isFullScreen;
+  options.isHeadless = arguments.isHeadless;
+  options.speed = ReadSpeed(arguments.speed);
   ApplySize(options, arguments.size);
 
   Settings& settings = options.settings;

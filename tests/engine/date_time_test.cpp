@@ -3,10 +3,12 @@
 namespace {
 
 TEST(DateTime, ReadsTheStoredFormsAndNothingElse) {
-  for (const char* text : {"2026-03-02 09:30:00", "2026/03/02 09:30", "2026-03-02T09:30:00.000Z", "03/02/2026 09:30:00"}) {
+  for (const char* text :
+       {"2026-03-02 09:30:00", "2026/03/02 09:30", "2026-03-02T09:30:00.000Z", "03/02/2026 09:30:00"}) {
     EXPECT_EQ(DateTime::Parse(text), DateTime(2026, 3, 2, 9, 30)) << text;
   }
-  for (const char* text : {"", "soon", "2026-02-30", "2026-13-01", "2026-03-02 24:00:00", "99999-01-01", "2026-03-02 9"}) {
+  for (const char* text :
+       {"", "soon", "2026-02-30", "2026-13-01", "2026-03-02 24:00:00", "99999-01-01", "2026-03-02 9"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
   EXPECT_EQ(DateTime(2024, 12, 31, 7, 5, 9).Format("yyyy/MM/dd HH:mm:ss"), "2024/12/31 07:05:09");

@@ -1,6 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/engine_fixture.h"
 #include "engine/input/box_collider.h"
-#include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
@@ -13,8 +13,12 @@ using testing::ElementsAre;
 
 class Listener : public Component, public engine::PointerHandler {
  public:
-  void OnPointerDown(const PointerEvent&) override { heard.push_back(fmt::format("down {}", Clock::FrameCount())); }
-  void OnPointerClick(const PointerEvent&) override { heard.push_back(fmt::format("click {}", Clock::FrameCount())); }
+  void OnPointerDown(const PointerEvent&) override {
+    heard.push_back(fmt::format("down {}", Clock::FrameCount()));
+  }
+  void OnPointerClick(const PointerEvent&) override {
+    heard.push_back(fmt::format("click {}", Clock::FrameCount()));
+  }
   std::vector<std::string> heard;
 };
 

@@ -36,7 +36,8 @@ TEST_F(Objects, WakeOnceBuiltAndRunTheirLifeCycleInOrder) {
   object.SetActive(true);
   object.Destroy();
   Frames(2);
-  EXPECT_THAT(story, ElementsAre("awake", "enable", "start", "update", "disable", "enable", "update", "disable", "destroy"));
+  EXPECT_THAT(story, ElementsAre("awake", "enable", "start", "update", "disable", "enable", "update",
+                                 "disable", "destroy"));
 }
 
 TEST_F(Objects, MayDestroyTheirParentFromTheirOwnUpdate) {
@@ -81,7 +82,8 @@ TEST_F(Objects, ReportAMessageWithoutReceiverOrWithTheWrongArgument) {
 }
 
 TEST_F(Objects, GoWithTheirEngineSceneUnlessKept) {
-  for (const std::string name : {"one", "two"}) EngineScenes::Register(name, [name](Object& roots) { roots.AddChild(name); });
+  for (const std::string name : {"one", "two"})
+    EngineScenes::Register(name, [name](Object& roots) { roots.AddChild(name); });
   EngineScenes::Load("one");
   Frames();
   const Ref loose(&Object::Create("loose")), kept(&Object::Create("kept"));

@@ -64,7 +64,8 @@ TEST_F(Routines, WaitInScaledTime) {
 
 TEST_F(Routines, MayBeStoppedFromInside) {
   RoutineHandle handle;
-  const Action stops[] = {[&] { handle.Stop(); }, [&] { host.GetObject().SetActive(false); }, [&] { host.Destroy(); }};
+  const Action stops[] = {[&] { handle.Stop(); }, [&] { host.GetObject().SetActive(false); },
+                          [&] { host.Destroy(); }};
   for (const Action& stop : stops) {
     host.GetObject().SetActive(true);
     handle = host.StartRoutine(CoAround(stop));

@@ -7,7 +7,9 @@ using testing::IsEmpty;
 
 class Tweening : public EngineTest {
  protected:
-  Tween MoveX(float to, float seconds) { return tween::LocalMoveX(transform, to, seconds).SetEase(Ease::Linear); }
+  Tween MoveX(float to, float seconds) {
+    return tween::LocalMoveX(transform, to, seconds).SetEase(Ease::Linear);
+  }
   float X() const { return transform.LocalPosition().x; }
 
   Transform& transform = Object::Create("a").GetTransform();
@@ -15,8 +17,9 @@ class Tweening : public EngineTest {
 
 TEST(Ease, MatchesTheStandardCurves) {
   const std::tuple<Ease, float, float> points[] = {
-      {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::OutBack, 0.5f, 1.0877f},      {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::OutBack, 0.5f, 1.0877f},
+      {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::OutBounce, 0.5f, 0.765625f},
       {Ease::InOutSine, 0.75f, 0.853553f}, {Ease::OutElastic, 0.15f, 1.353553f}};
   for (const auto& [ease, time, value] : points) {
     const float overshoot = ease == Ease::OutElastic ? 1 : engine::Easing::kStandardOvershoot;
@@ -73,7 +76,11 @@ TEST_F(Tweening, CompletingRunsTheCallbacksThatWereAskedFor) {
       {Callbacks::NONE, {}}, {Callbacks::OWN, {"own"}}, {Callbacks::ALL, {"inner", "own"}}};
   for (const auto& [callbacks, expected] : cases) {
     transform.SetLocalX(0);
-    Sequence(transform).Append(MoveX(4, 1)).AppendCallback(Note("inner")).SetId("move").OnComplete(Note("own"));
+    Sequence(transform)
+        .Append(MoveX(4, 1))
+        .AppendCallback(Note("inner"))
+        .SetId("move")
+        .OnComplete(Note("own"));
     Tweens::Complete("move", callbacks);
     EXPECT_EQ(X(), 4);
     Frames(20);
@@ -82,14 +89,22 @@ TEST_F(Tweening, CompletingRunsTheCallbacksThatWereAskedFor) {
 }
 
 TEST_F(Tweening, MayBeKilledOrCompletedFromItsOwnCallbacks) {
-  Sequence(transform).AppendCallback([] { Tweens::Kill("a"); }).Append(MoveX(4, 0.1f)).SetId("a").OnComplete(Note("a"));
+  Sequence(transform)
+      .AppendCallback([] { Tweens::Kill("a"); })
+      .Append(MoveX(4, 0.1f))
+      .SetId("a")
+      .OnComplete(Note("a"));
   Frames(3);
   EXPECT_EQ(X(), 0);
-  Sequence(transform).AppendCallback([] { Tweens::Complete("b"); }).Append(MoveX(4, 9)).SetId("b").OnComplete([&] {
-    Tweens::Complete("b");
-    Tweens::Kill("b");
-    story.emplace_back("b");
-  });
+  Sequence(transform)
+      .AppendCallback([] { Tweens::Complete("b"); })
+      .Append(MoveX(4, 9))
+      .SetId("b")
+      .OnComplete([&] {
+        Tweens::Complete("b");
+        Tweens::Kill("b");
+        story.emplace_back("b");
+      });
   Frames(3);
   EXPECT_EQ(X(), 4);
   EXPECT_THAT(story, ElementsAre("b"));

@@ -30,9 +30,11 @@ Process::Process(const std::vector<std::string>& arguments, std::vector<std::str
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (home / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (home / "output").c_str(), O_WRONLY | O_CREAT,
+                                   0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int failure = posix_spawn(&id, command[0].c_str(), &actions, nullptr, Pointers(command).data(), Pointers(environment).data());
+  const int failure = posix_spawn(&id, command[0].c_str(), &actions, nullptr, Pointers(command).data(),
+                                  Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   if (failure) throw std::runtime_error(command[0] + " cannot be started");
 }

@@ -87,8 +87,7 @@ class SdlFonts final : public Fonts {
 
   // Changing a face's size would empty its cache of glyphs, so each size has a face of its own.
   TTF_Font* Face(Font font, float emPixels) {
-    const std::pair key(font, std::max(1, static_cast<int>(std::lround(emPixels * kStepsPerPixel))),
-                         outline);
+    const std::pair key(font, std::max(1, static_cast<int>(std::lround(emPixels * kStepsPerPixel))));
     if (const auto open = faces.find(key); open != faces.end()) return open->second.get();
     if (!isStarted) isStarted = TTF_Init() == 0;
     if (faces.size() >= kMostOpenFaces) faces.clear();

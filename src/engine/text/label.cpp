@@ -47,14 +47,17 @@ Fonts::Coverage Grow(const Fonts::Coverage& letters, float radius, int margin) {
     }
   }
   const auto at = [&](int x, int y) {
-    return x < 0 || y < 0 || x >= letters.width || y >= letters.height ? 0 : letters.values[y * letters.width + x];
+    return x < 0 || y < 0 || x >= letters.width || y >= letters.height
+               ? 0
+               : letters.values[y * letters.width + x];
   };
   for (int y = 0; y < letters.height; ++y) {
     for (int x = 0; x < letters.width; ++x) {
       const int value = at(x, y);
       if (value == 0 || std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == 255) continue;
       uint8_t* centre = &grown.values[(y + margin) * grown.width + x + margin];
-      for (const auto& [offset, reach] : disc) centre[offset] = std::clamp<int>(reach + value, centre[offset], 255);
+      for (const auto& [offset, reach] : disc)
+        centre[offset] = std::clamp<int>(reach + value, centre[offset], 255);
     }
   }
   return grown;
