@@ -47,16 +47,18 @@ class ReadyPopupHandler : public PopupHandler {
   static void IncreaseVideoShowCount();
 
   void Init();
+  void RedrawFunds(bool isAnimated);
   void InitCost();
   void UpdateVideoButton();
+  void UpdateSaleButtons();
   void SetWeekendSaleButton();
   void SetTutorial();
   void GetTutorialItem();
   void OfferBooster(ReadyPopupItem& toggle);
   bool PayFare();
-  Boosters Selection() const;
+  void EnterLevel();
 
-  std::optional<Data::Level> levelData;
+  Data::Level levelData;
   // A press is being handled. It stays set once the fare is paid, so that nobody pays twice.
   bool isClick = false;
   // The booster that this level introduces is preselected.

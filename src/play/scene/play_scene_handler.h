@@ -8,6 +8,7 @@ class ButtonShowupAnimation;
 class Card;
 class CardHintHandler;
 class ComboHandler;
+class Deck;
 class PlayMascot;
 class PlaySceneItem;
 class ScoreHandler;
@@ -46,12 +47,12 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   int Get5MoreCardCost() const;
   int GetJokerCost() const;
   void UpdateItems();
+
+  // What can be bought (play_undo.cpp, play_extra_cards.cpp, play_items.cpp).
   void OnClickUndoCard();
   void OnClick5MoreCards();
   void OnClick5MoreCardsVideo();
   void OnClickJokerItem(TouchUIItem& button);
-
-  // The hammer and the wave (play_tools.cpp).
   void OnClickHammerItem();
   void OnClickWaveItem();
 
@@ -83,51 +84,75 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   Ref<PlayMascot> mascot;
 
  private:
+  // The cards as dealt, about their handlers, so that a resized window can fit them again.
+  struct Dealt {
+    Rect board, stock;
+    float stockY = 0;
+  };
+
   // play_scene_handler.cpp
   void Init(const Data::Level& level);
+  void ResetControls();
+  void ShowWithoutLevel();
   void Subscribe();
   void Unsubscribe();
   void SetNotchUI();
-  void SetUndo(UNDOTYPE type);
-  void HideStockOutButtons();
+  bool IsShielded() const;
   void SetEffectRunning(bool isRunning);
+  void SetUndo(UNDOTYPE type);
   void RedrawCoins(bool isAnimated);
-  Action CoinRedraw();
 
   // play_deal.cpp
   void Deal(Boosters boosters);
   void CalcScreenRatio();
   Routine CoShowCards(Boosters boosters);
-  Routine CoUsedItem(std::vector<ITEM> queue);
+  Routine CoUsedItem(Boosters boosters);
+  void AnnounceBooster(ITEM booster);
   void ApplyBooster(ITEM booster);
 
   // play_moves.cpp
   bool CanReach(const Card& card) const;
-  bool CanCollectCard(Card& card);
+  static bool CanCollectCard(Card& card);
   void OnCardMouseDownEvent(Card& card);
   void OnCardMouseDownEventForItem(Card& card);
   void Take(Card& card);
   void OnCardMoveCallback(Card& card, bool isRemove);
   void Detonate(Card& bomb);
-  void RewardTake(const Card& card);
+  void OnBlastOver();
+  void RewardTake(Vec3 place, int cardAbility);
+  static void UnlockStockUnlessCardsFly();
+  void CloseBoard();
   void EndIfBoardIsEmpty();
   void OnDeckBeginMouseDownEvent();
   void OnDeckEndMouseDownEvent();
   void OnMissedCard();
-  Routine CoShowButtons();
 
   // play_purchases.cpp
   void SetItem();
   bool CheckItem(std::string_view itemName, int cost);
-  void UseItem(std::string_view itemName, int cost);
+  static void UseItem(std::string_view itemName, int cost);
+  void OpenStore(const Value& param);
+  void RedrawWallet(bool isAnimated);
 
-  // play_undo.cpp, play_extra_cards.cpp, play_joker.cpp
+  // play_undo.cpp
+  bool CanUndo() const;
   void UndoTake();
+  void UndoDraw();
+
+  // play_extra_cards.cpp
+  void ShowStockOutButtons();
+  Routine CoShowButtons();
+  void HideStockOutButtons();
+  bool IsStockOut() const;
   bool IsPossible5MoreCardsVideoItem();
   void AddStockCards(int count);
-  void PlayJoker(Object& flyingCard, int cost);
 
-  // play_tools.cpp
+  // play_items.cpp
+  void BeginLockedEffect();
+  void EndLockedEffect();
+  void LandJoker(int cost);
+  void PutJokerAway();
+  void OfferHammers();
   void ArmHammer(bool isArmed);
   void SwingHammer(Card& card);
   void SmashCard(Card& card);
@@ -135,31 +160,34 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
 
   // play_ending.cpp
   Routine CoClearProcess(bool isClear);
+  void LogResult(bool isClear, int stockCount);
   void ShowClearBanner();
   int ClearReward();
-  void LogResult(bool isClear, int stockCount);
   void QueueResultPopup(bool isClear);
 
   // play_menus.cpp
   bool AcceptsMenus() const;
-  void OnResultPopupChangeSceneCallback(const std::string& result);
-  void OnResultPopupShowPopupCallback(const Value& param);
-  void OpenChest(bool isReplayWanted);
-  void OfferReplay();
   void ShowSettingPopup();
   void OnQuitAnswer(const Value& answer);
+  void OnResultPopupChangeSceneCallback(const std::string& result);
+  void OnResultPopupShowPopupCallback(const Value& param);
+  void LeaveForMap(bool showsClear);
+  void OpenChest(Action next);
+  void OfferReplay();
 
   Data::Level currentLeveldata;
+  Dealt dealt;
+  StageLog stageLog;
   UNDOTYPE undoType = UNDOTYPE::NONE;
+  Ref<Card> lastTaken;
   // One more than were bought in this attempt.
   int undoUseCount = 1;
   int morecardUseCount = 1;
-  StageLog stageLog;
-  // A bomb, a hammer, a wave or a joker is at work.
+  // A booster, a bomb, an item or a pack of extra cards is at work. There is only ever one.
   bool isEffectRunning = false;
-  // The closing of the result popup has led to the map already.
+  Ref<Deck> flyingJoker;
+  RoutineHandle stockOutRoutine;
+  // Of the result that is shown: it has completed a package; its closing has led to the map already.
+  bool isChestDue = false;
   bool hasLeftForMap = false;
-  Ref<Card> lastTaken;
-  // As dealt, about their handlers, so that a resized window can fit them again.
-  Rect dealtBoard, dealtStock;
 };
