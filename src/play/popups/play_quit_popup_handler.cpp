@@ -4,9 +4,10 @@
 #include "core/sound/tn_sound_helper.h"
 
 const ClassTable& PlayQuitPopupHandler::Class() const {
-  static const ClassTable table = Describe<PlayQuitPopupHandler>("PlayQuitPopupHandler", PopupHandler::Class())
-                                      .Message("OnClickYes", &PlayQuitPopupHandler::OnClickYes)
-                                      .Message("OnClickNo", &PlayQuitPopupHandler::OnClickNo);
+  static const ClassTable table =
+      Describe<PlayQuitPopupHandler>("PlayQuitPopupHandler", PopupHandler::Class())
+          .Message("OnClickYes", &PlayQuitPopupHandler::OnClickYes)
+          .Message("OnClickNo", &PlayQuitPopupHandler::OnClickNo);
   return table;
 }
 

@@ -18,8 +18,8 @@
 #include "play/ready/ready_popup_item.h"
 #include "play/scene/campaign.h"
 #include "social/analytics/economy_log.h"
-#include "ui/pudding_animation.h"
-#include "ui/touch_ui_item.h"
+#include "ui/animation/pudding_animation.h"
+#include "ui/input/touch_ui_item.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "play/items/inventory.h"
 #include "play/scene/campaign.h"
 #include "social/analytics/economy_log.h"
-#include "ui/node_ext2.h"
+#include "ui/animation/node_ext2.h"
 
 namespace {
 

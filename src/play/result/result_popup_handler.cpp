@@ -47,7 +47,8 @@ void ResultPopupHandler::OnEnterPopup(const Value& param) {
   Init();
   ShowCoinCount(*textCoin, false);
   const AttemptResult* result = param.Expect<AttemptResult>(kName);
-  title->SetText(result ? fmt::format("{} - {}", PackageTitle(result->level), result->level.levelIndex + 1) : "");
+  title->SetText(result ? fmt::format("{} - {}", PackageTitle(result->level), result->level.levelIndex + 1)
+                        : "");
   clearRewardCoin = result ? result->coins : 0;
   text->SetText(engine::text::Thousands(clearRewardCoin));
   isClear = result && result->isClear;

@@ -9,7 +9,8 @@
 #include "engine/render/camera.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/ads/banner_anchor.h"
-#include "platform/tn_tool.h"
+#include "platform/core/context.h"
+#include "platform/tools/tn_tool.h"
 #include "play/items/inventory.h"
 #include "play/scene/campaign.h"
 #include "play/scene/play_scene_handler.h"
@@ -23,6 +24,12 @@ constexpr const char* kJokerLessonKey = "TUTORIAL_joker";
 Rect About(const Transform& origin, const Rect& bounds) {
   const Vec2 position(origin.Position());
   return {bounds.min - position, bounds.max - position};
+}
+
+float BannerHeight(const Camera& camera) {
+  const Ref<AdManager>& ads = Tarnwick::Context::AdManager();
+  const int pixels = ads ? ads->GetBannerHeightInPixel() : 0;
+  return TNCommon::TNTool::ConvertPixelToWorldLength(&camera, static_cast<float>(pixels));
 }
 
 Routine CoWaitForStock() {
@@ -62,12 +69,11 @@ void PlaySceneHandler::Deal(Boosters boosters) {
 }
 
 void PlaySceneHandler::CalcScreenRatio() {
-  const ScreenFit::Room room{
-      .view = cam->ViewSize(),
-      .topBar = std::abs(topHeight->LocalPosition().y),
-      .stockHeight = dealt.stock.Height(),
-      .hasBanner = BannerAnchor::BannerActive(),
-      .bannerHeight = TNCommon::TNTool::ConvertPixelToWorldLength(*cam, AdManager::GetBannerHeightInPixel())};
+  const ScreenFit::Room room{.view = cam->ViewSize(),
+                             .topBar = std::abs(topHeight->LocalPosition().y),
+                             .stockHeight = dealt.stock.Height(),
+                             .hasBanner = BannerAnchor::BannerActive(),
+                             .bannerHeight = BannerHeight(*cam)};
   const ScreenFit fit = ScreenFit::Of(dealt.board.Size(), room);
 
   Transform& stock = DeckHandler::Instance().GetTransform();

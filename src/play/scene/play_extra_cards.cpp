@@ -9,7 +9,8 @@
 #include "play/items/item_prices.h"
 #include "play/scene/play_mascot.h"
 #include "play/scene/play_scene_handler.h"
-#include "ui/button_showup_animation.h"
+#include "social/analytics/custom_log.h"
+#include "ui/widgets/button_showup_animation.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr float kVideoOfferDelay = 1;
 constexpr RewardedVideo kVideo{"Play", "ADDCARD"};
 // 1 on a day when a pack was paid for.
 constexpr DailyCount kPaidPack{"5MORECARD_REWARD_VALUE", "5MORECARD_REWARD_DATE"};
-constexpr const char* kPurchaseCountKey = "IAP_COUNT";
 
 }  // namespace
 
@@ -43,15 +43,13 @@ void PlaySceneHandler::HideStockOutButtons() {
 }
 
 bool PlaySceneHandler::IsPossible5MoreCardsVideoItem() {
-  const bool isOffered = kVideo.IsAvailable() && Prefs::GetInt(kPurchaseCountKey) <= 0 &&
+  const bool isOffered = kVideo.IsAvailable() && Prefs::GetInt(CustomLog::IAPCOUNT) <= 0 &&
                          morecardUseCount <= 1 && kPaidPack.Today() == 0;
   if (isOffered) kVideo.LogImpression();
   return isOffered;
 }
 
-bool PlaySceneHandler::IsStockOut() const {
-  return btnEndGame->GetObject().IsActiveSelf() && !IsShielded();
-}
+bool PlaySceneHandler::IsStockOut() const { return btnEndGame->GetObject().IsActiveSelf() && !IsShielded(); }
 
 void PlaySceneHandler::OnClick5MoreCards() {
   if (!IsStockOut()) return;

@@ -13,7 +13,7 @@
 #include "play/items/play_scene_item.h"
 #include "play/scene/play_scene_handler.h"
 #include "play/tutorial/tutorial_handler.h"
-#include "ui/touch_ui_item.h"
+#include "ui/input/touch_ui_item.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/navigation/scene.h"
 #include "core/sound/tn_sound_helper.h"
 #include "meta/map/package_scene_handler.h"
-#include "meta/quests/quest_manager.h"
 #include "meta/popups/setting_popup_handler.h"
+#include "meta/quests/quest_manager.h"
 #include "platform/diagnostics/debugger.h"
 #include "play/ready/ready_popup_handler.h"
 #include "play/result/package_clear_popup_handler.h"
@@ -21,8 +21,7 @@ using MapState = PackageSceneHandler::STATE;
 void GoToMap(MapState state) { Scene::ChangeTo("PackageScene", state); }
 
 bool IsAnswer(const std::string& result) {
-  Tarnwick::Diagnostics::Debugger::Assert(!result.empty(), "OnResultPopupCallback param is null");
-  return !result.empty();
+  return Tarnwick::Diagnostics::Debugger::Assert(!result.empty(), "OnResultPopupCallback param is null");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/data/save_records.h"
 #include "core/startup/director.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "meta/quests/quest_manager.h"
 #include "monetisation/offers/ads_free_popup_handler.h"
@@ -16,12 +15,10 @@
 #include "play/items/play_scene_item.h"
 #include "play/result/result_popup_handler.h"
 #include "play/scene/campaign.h"
-#include "play/scene/play_mascot.h"
 #include "play/tutorial/tutorial_handler.h"
 #include "social/gameservices/google_play_popup_handler.h"
-#include "ui/button_showup_animation.h"
-#include "ui/custom_stretcher.h"
-#include "ui/touch_ui_item.h"
+#include "ui/input/touch_ui_item.h"
+#include "ui/layout/custom_stretcher.h"
 
 namespace {
 
@@ -30,18 +27,9 @@ constexpr float kNotchInset = 1.5f;
 // The low 16 bits of the local time in ticks of 100 nanoseconds.
 uint64_t SeedFromClock() {
   constexpr int64_t kTicksPerMillisecond = 10'000;
-  return static_cast<uint64_t>((Clock::Now() - DateTime(1, 1, 1)).TotalMilliseconds() * kTicksPerMillisecond) &
+  return static_cast<uint64_t>((Clock::Now() - DateTime(1, 1, 1)).TotalMilliseconds() *
+                               kTicksPerMillisecond) &
          0xFFFF;
-}
-
-// The waters change as the journey goes on.
-const char* BackgroundOf(int packIndex) {
-  constexpr std::array<std::pair<int, const char*>, 5> kLastPackages{
-      {{2, "bg_shallows"}, {5, "bg_kelp"}, {8, "bg_wreck"}, {10, "bg_cave"}, {13, "bg_deep"}}};
-  for (const auto& [lastIndex, sprite] : kLastPackages) {
-    if (packIndex <= lastIndex) return sprite;
-  }
-  return "bg_vellmora";
 }
 
 void CountAttempt() {
@@ -62,29 +50,28 @@ void SaveAsPlayed(const Data::Level& level) {
 
 const ClassTable& PlaySceneHandler::Class() const {
   using Self = PlaySceneHandler;
-  static const ClassTable table =
-      Describe<Self>("PlaySceneHandler", SceneHandler::Class())
-          .Message("UpdateItems", &Self::UpdateItems)
-          .Message("UpdateQuestBadge", &Self::UpdateQuestBadge)
-          .Message("OnClickQuest", &Self::OnClickQuest)
-          .Message("OnClickStore", &Self::OnClickStore)
-          .Message("OnClickSetting", &Self::OnClickSetting)
-          .Message("OnClickCheat", &Self::OnClickCheat)
-          .Message("OnClickEndGame", &Self::OnClickEndGame)
-          .Message("OnClickUndoCard", &Self::OnClickUndoCard)
-          .Message("OnClick5MoreCards", &Self::OnClick5MoreCards)
-          .Message("OnClick5MoreCardsVideo", &Self::OnClick5MoreCardsVideo)
-          .Message("OnClickJokerItem", &Self::OnClickJokerItem)
-          .Message("OnClickHammerItem", &Self::OnClickHammerItem)
-          .Message("OnClickWaveItem", &Self::OnClickWaveItem)
-          .Message("GetUndoCost", &Self::GetUndoCost)
-          .Message("Get5MoreCardCost", &Self::Get5MoreCardCost)
-          .Message("GetJokerCost", &Self::GetJokerCost)
-          .Property("undoType", &Self::undoType)
-          .Property("isLock", [](const Self&) { return *isLock; })
-          .Property("isGameOver", [](const Self&) { return *isGameOver; })
-          .Property("UsingItem", [](const Self&) { return *UsingItem; })
-          .Property("gainCoins", [](const Self&) { return *gainCoins; });
+  static const ClassTable table = Describe<Self>("PlaySceneHandler", SceneHandler::Class())
+                                      .Message("UpdateItems", &Self::UpdateItems)
+                                      .Message("UpdateQuestBadge", &Self::UpdateQuestBadge)
+                                      .Message("OnClickQuest", &Self::OnClickQuest)
+                                      .Message("OnClickStore", &Self::OnClickStore)
+                                      .Message("OnClickSetting", &Self::OnClickSetting)
+                                      .Message("OnClickCheat", &Self::OnClickCheat)
+                                      .Message("OnClickEndGame", &Self::OnClickEndGame)
+                                      .Message("OnClickUndoCard", &Self::OnClickUndoCard)
+                                      .Message("OnClick5MoreCards", &Self::OnClick5MoreCards)
+                                      .Message("OnClick5MoreCardsVideo", &Self::OnClick5MoreCardsVideo)
+                                      .Message("OnClickJokerItem", &Self::OnClickJokerItem)
+                                      .Message("OnClickHammerItem", &Self::OnClickHammerItem)
+                                      .Message("OnClickWaveItem", &Self::OnClickWaveItem)
+                                      .Message("GetUndoCost", &Self::GetUndoCost)
+                                      .Message("Get5MoreCardCost", &Self::Get5MoreCardCost)
+                                      .Message("GetJokerCost", &Self::GetJokerCost)
+                                      .Property("undoType", &Self::undoType)
+                                      .Property("isLock", [](const Self&) { return *isLock; })
+                                      .Property("isGameOver", [](const Self&) { return *isGameOver; })
+                                      .Property("UsingItem", [](const Self&) { return *UsingItem; })
+                                      .Property("gainCoins", [](const Self&) { return *gainCoins; });
   return table;
 }
 
@@ -98,8 +85,7 @@ void PlaySceneHandler::OnEnterScene(const Value& param) {
   Init(currentLeveldata);
   Subscribe();
   Deal(entry->boosters);
-  CustomStretcher::ChangeBG("play");
-  background->SetSprite(BackgroundOf(currentLeveldata.packIndex));
+  CustomStretcher::Instance().ChangeBG("play");
   cheatBtn->SetActive(false);
   SetNotchUI();
 }

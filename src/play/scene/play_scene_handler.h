@@ -80,7 +80,6 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   // curtain, nobody else can lift it.
   Ref<Object> inputShield;
   Ref<Object> questBadge, cheatBtn;
-  Ref<Sprite> background;
   Ref<PlayMascot> mascot;
 
  private:
