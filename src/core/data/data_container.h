@@ -36,7 +36,6 @@ class DataContainer {
 
  private:
   static std::string SetName();
-  static void BeginLoad();
   static void Forget();
 };
 

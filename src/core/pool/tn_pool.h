@@ -50,7 +50,8 @@ class TNPool {
   void Register(std::string_view name, std::string mold);
   Instances* FindInstances(std::string_view name);
   TNRecycler* Create(std::string_view name, std::string objectName);
-  static Routine CoRecycle();
+  static void Recycle();
+  static void DestroyInstances(Instances& instances);
 
   bool initialized = false;
   std::string templatePath;

@@ -1,0 +1,26 @@
+#include "core/data/json_file_system.h"
+
+#include "core/data/format/whole_file.h"
+#include "services/settings.h"
+
+namespace {
+
+PerRun<std::optional<std::filesystem::path>> dataPath;
+
+}  // namespace
+
+Json::IJsonFileSystem& Json::JsonFileSystem::Installed() {
+  if (!HasVaileFileSystem()) SetFileSystem(std::make_unique<ResourceFileSystem>());
+  return **fsInterface;
+}
+
+std::filesystem::path ResourceFileSystem::DataPath() { return dataPath->value_or(Settings::Current().dataDir); }
+void ResourceFileSystem::SetDataPath(std::filesystem::path folder) { *dataPath = std::move(folder); }
+
+std::string ResourceFileSystem::Read(const std::string& path) {
+  return Data::ReadWholeFile(DataPath() / "Data/text" / *subPath / (path + ".txt"));
+}
+
+void ResourceFileSystem::Write(const std::string& path, const std::string& /*content*/) {
+  Log::Error("ResourceFileSystem.Write is not implemented while writing {}", path);
+}
