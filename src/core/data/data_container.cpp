@@ -4,8 +4,8 @@
 #include "core/data/format/data_builder.h"
 #include "core/data/json_file_system.h"
 #include "engine/storage/resources.h"
-#include "@backend_analytics_helper.h"
-#include "@peran_helper.h"
+#include "social/analytics/firebase_analytics_helper.h"
+#include "social/analytics/peran_helper.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ std::string DataContainer::GetPostfix() { return state->postfix; }
 void DataContainer::SetPostfix(std::string name) {
   Log::Info("DataContainer.SetPostfix : {}", name);
   *ResourceFileSystem::subPath = name;
-  *PERANHelper::Prefix = "." + name;
-  *BackendAnalyticsHelper::Prefix = "." + name;
+  PERANHelper::SetPrefix("." + name);
+  FirebaseAnalyticsHelper::SetPrefix("." + name);
   state->postfix = std::move(name);
 }
 

@@ -3,10 +3,10 @@
 #include "core/data/context_holder.h"
 #include "core/data/data_container.h"
 #include "core/data/level_set_root.h"
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
 bool DataSetLoader::Load() {
-  Tarnwick::Diagnostics::Debugger::Assert(OnMergeLevels.HasListeners(), "you must set OnMergeLevels");
+  Debugger::Assert(OnMergeLevels.HasListeners(), "you must set OnMergeLevels");
   LevelSetRoot::Instance().SetDataset();
   return LoadInternal(DataContainer::GetPostfix());
 }

@@ -2,7 +2,7 @@
 
 #include "core/data/data_container.h"
 #include "core/data/data_set_loader.h"
-#include "@tn_tool.h"
+#include "platform/tools/tn_tool.h"
 
 const ClassTable& LevelSetRoot::Class() const {
   static const ClassTable table = Describe<LevelSetRoot>("LevelSetRoot", Component::Class())

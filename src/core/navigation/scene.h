@@ -122,7 +122,7 @@ class Scene {
   static void Init();
   static Transition& CreateTransition(std::string_view sceneName, bool isEnter);
   static void StartChange(std::string_view name, Value param, bool isBackward);
-  static Routine CoChangeTo(std::string name, Value param);
+  static Routine CoChangeTo(Ref<Object> next, Value param);
   static Routine CoChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
                                      std::string loadingScene);
   static bool SendMessageIf(bool (*takes)(const Object&), std::string_view message, const Value& param,

@@ -3,10 +3,9 @@
 #include "core/util/settings_asset.h"
 #include "engine/objects/templates.h"
 #include "engine/runtime/application.h"
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
 using engine::Templates;
-using Tarnwick::Diagnostics::Debugger;
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include "core/sound/fades.h"
 #include "core/util/settings_asset.h"
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
-using Tarnwick::Diagnostics::Debugger;
 
 namespace {
 

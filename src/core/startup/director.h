@@ -4,7 +4,7 @@
 #include "engine/prelude.h"
 
 namespace Tarnwick {
-class InventoryItem;
+struct InventoryItem;
 }
 
 // Starts the game in the engine scene "Play": the platform, the level database, music, advertising and
@@ -42,8 +42,12 @@ class Director : public Component {
   Ref<Object> gameAnalytics;
 
  private:
+  static bool IsPlayable(const Data::Root& root);
+  static bool LoadLevels();
+
   void Awake() override;
   void Start() override;
+  void StartGame();
   void OnApplicationPause(bool isPaused) override;
   void OnApplicationQuit() override;
   void OnAppVersionChanged() {}

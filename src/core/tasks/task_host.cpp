@@ -1,8 +1,7 @@
 #include "core/tasks/task_host.h"
 
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
-using Tarnwick::Diagnostics::Debugger;
 
 const ClassTable& TaskHost::Class() const {
   static const ClassTable table = Describe<TaskHost>("TaskHost", Component::Class()).Property("paused", &TaskHost::paused);

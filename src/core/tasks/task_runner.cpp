@@ -2,7 +2,7 @@
 
 #include "core/tasks/task_host.h"
 #include "engine/objects/world.h"
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
 namespace {
 
@@ -69,6 +69,6 @@ void TaskRunner::Destroy() {
 }
 
 void TaskRunner::ExecuteOnMainThread(Action action) {
-  if (!Tarnwick::Diagnostics::Debugger::Assert(bool(_runner), "The task runner is gone")) return;
+  if (!Debugger::Assert(bool(_runner), "The task runner is gone")) return;
   _runner->ExecuteOnMainThread(std::move(action));
 }

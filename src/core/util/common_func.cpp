@@ -1,7 +1,7 @@
 #include "core/util/common_func.h"
 
 #include "core/data/data_container.h"
-#include "@wallet.h"
+#include "monetisation/store/wallet.h"
 
 namespace {
 

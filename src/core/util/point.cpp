@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/prelude.h"
-#include "@debugger.h"
+#include "platform/diagnostics/debugger.h"
 
 Point::Point(int x, int y, int min, int max) : x(std::clamp(x, min, max)), y(std::clamp(y, min, max)) {}
 
 bool Point::Equals(const Point* other) const {
-  return Tarnwick::Diagnostics::Debugger::Assert(other != nullptr, "The other point is null") && *this == *other;
+  return Debugger::Assert(other != nullptr, "The other point is null") && *this == *other;
 }
 
 float Point::DistanceTo(Point other) const {
