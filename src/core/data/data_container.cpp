@@ -54,7 +54,9 @@ void DataContainer::SetPostfix(std::string name) {
   state->postfix = std::move(name);
 }
 
-std::string DataContainer::SetName() { return state->postfix.empty() ? kRootName : kRootName + ("." + state->postfix); }
+std::string DataContainer::SetName() {
+  return state->postfix.empty() ? kRootName : kRootName + ("." + state->postfix);
+}
 
 Data::Root* DataContainer::Reload() {
   state->instance = LoadBinary();

@@ -14,7 +14,9 @@ Json::IJsonFileSystem& Json::JsonFileSystem::Installed() {
   return **fsInterface;
 }
 
-std::filesystem::path ResourceFileSystem::DataPath() { return dataPath->value_or(Settings::Current().dataDir); }
+std::filesystem::path ResourceFileSystem::DataPath() {
+  return dataPath->value_or(Settings::Current().dataDir);
+}
 void ResourceFileSystem::SetDataPath(std::filesystem::path folder) { *dataPath = std::move(folder); }
 
 std::string ResourceFileSystem::Read(const std::string& path) {

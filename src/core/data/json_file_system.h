@@ -18,16 +18,21 @@ class IJsonFileSystem {
   virtual void SaveContext(const std::string& key, const std::string& content) = 0;
 };
 
-// Forwards to the installed file system, which is a ResourceFileSystem unless another was set before its first use.
+// Forwards to the installed file system, which is a ResourceFileSystem unless another was set before its
+// first use.
 class JsonFileSystem {
  public:
-  static void SetFileSystem(std::unique_ptr<IJsonFileSystem> fileSystem) { *fsInterface = std::move(fileSystem); }
+  static void SetFileSystem(std::unique_ptr<IJsonFileSystem> fileSystem) {
+    *fsInterface = std::move(fileSystem);
+  }
   static bool HasVaileFileSystem() { return *fsInterface != nullptr; }
 
   static std::string Read(const std::string& path) { return Installed().Read(path); }
   static void Write(const std::string& path, const std::string& content) { Installed().Write(path, content); }
   static std::string LoadContext(const std::string& key) { return Installed().LoadContext(key); }
-  static void SaveContext(const std::string& key, const std::string& content) { Installed().SaveContext(key, content); }
+  static void SaveContext(const std::string& key, const std::string& content) {
+    Installed().SaveContext(key, content);
+  }
 
  private:
   static IJsonFileSystem& Installed();
@@ -49,5 +54,7 @@ class ResourceFileSystem final : public Json::IJsonFileSystem {
   std::string Read(const std::string& path) override;
   void Write(const std::string& path, const std::string& content) override;
   std::string LoadContext(const std::string& key) override { return Prefs::GetString(key); }
-  void SaveContext(const std::string& key, const std::string& content) override { Prefs::SetString(key, content); }
+  void SaveContext(const std::string& key, const std::string& content) override {
+    Prefs::SetString(key, content);
+  }
 };

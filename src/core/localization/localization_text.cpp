@@ -4,8 +4,8 @@
 #include "engine/text/label.h"
 
 const ClassTable& LocalizationText::Class() const {
-  static const ClassTable table =
-      Describe<LocalizationText>("LocalizationText", Component::Class()).Property("key", &LocalizationText::key);
+  static const ClassTable table = Describe<LocalizationText>("LocalizationText", Component::Class())
+                                      .Property("key", &LocalizationText::key);
   return table;
 }
 
@@ -15,5 +15,6 @@ void LocalizationText::Awake() {
 }
 
 void LocalizationText::SetText(std::string_view otherKey) {
-  if (Label* label = GetObject().Get<Label>()) label->SetText(LocalizationManager::Instance().GetString(otherKey));
+  if (Label* label = GetObject().Get<Label>())
+    label->SetText(LocalizationManager::Instance().GetString(otherKey));
 }

@@ -6,5 +6,6 @@
 
 bool IsInterstitialDue(std::string_view screenName, bool isEnter) {
   const Ref<AdManager>& ads = Tarnwick::Context::AdManager();
-  return !Tarnwick::Store::DizudIzuv::IsRich() && ads && ads->IsPossibleToShowInterstitial(screenName, isEnter);
+  return !Tarnwick::Store::DizudIzuv::IsRich() && ads &&
+         ads->IsPossibleToShowInterstitial(screenName, isEnter);
 }

@@ -8,7 +8,8 @@
 namespace {
 
 Transition& InterstitialFor(std::string_view zone, bool isEnter) {
-  auto& transition = static_cast<InterstitialTransition&>(*navigator->_transitionDic.at(InterstitialTransition::kName));
+  auto& transition =
+      static_cast<InterstitialTransition&>(*navigator->_transitionDic.at(InterstitialTransition::kName));
   transition.SetCond(std::string(zone), isEnter);
   return transition;
 }

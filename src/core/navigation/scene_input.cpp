@@ -18,7 +18,8 @@ constexpr float kBannerShare = 0.078125f;
 BoxCollider* FitCurtain(const Object& screen, Object& curtain) {
   const Camera* camera = Scene::GetCamera(&screen);
   BoxCollider* collider = curtain.Get<BoxCollider>();
-  if (!Debugger::Assert(camera != nullptr, "cam is null") || !Debugger::Assert(collider != nullptr, "boxCol is null")) {
+  if (!Debugger::Assert(camera != nullptr, "cam is null") ||
+      !Debugger::Assert(collider != nullptr, "boxCol is null")) {
     return nullptr;
   }
   collider->size = Vec3(camera->ViewSize(), 1) * kCurtainShare;
@@ -32,7 +33,8 @@ void KeepCurtainFitted(Object& screen, Object& curtain) {
 
 void CheckBackKey() {
   navigator->passTime += Clock::DeltaTime();
-  if (Scene::IsLocked() || navigator->IsPopupMoving() || !engine::Input::WasReleased(engine::Key::ESCAPE)) return;
+  if (Scene::IsLocked() || navigator->IsPopupMoving() || !engine::Input::WasReleased(engine::Key::ESCAPE))
+    return;
   if (navigator->passTime < Scene::ESCAPE_TIME_INTERVAL) return;
 
   navigator->passTime = 0;

@@ -30,14 +30,16 @@ Routine CoHoldBack(std::shared_ptr<engine::SceneLoad> load, float minimumSeconds
 
 float Scene::LoadingProgress() { return navigator->loadingProgress; }
 
-void Scene::ChangeEngineScene(std::string engineScene, std::string sceneName, Value param, std::string loadingScene) {
+void Scene::ChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
+                              std::string loadingScene) {
   ClearQueuePopup();
   ClearPopupStack();
-  TaskManager::StartRoutine(
-      CoChangeEngineScene(std::move(engineScene), std::move(sceneName), std::move(param), std::move(loadingScene)));
+  TaskManager::StartRoutine(CoChangeEngineScene(std::move(engineScene), std::move(sceneName),
+                                                std::move(param), std::move(loadingScene)));
 }
 
-Routine Scene::CoChangeEngineScene(std::string engineScene, std::string sceneName, Value param, std::string loadingScene) {
+Routine Scene::CoChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
+                                   std::string loadingScene) {
   if (CurrentScene()) {
     Routine cover = CreateTransition("", false).CoTransitionOut(0);
     co_await cover;

@@ -21,11 +21,13 @@ Object* FindPopupToShow(std::string_view name) {
 // The highest popup that is on screen; a follow-up that still waits on the stack is not.
 Ref<Object> TopShownPopup() {
   const auto& stack = navigator->_popupStack;
-  const auto shown = std::find_if(stack.rbegin(), stack.rend(), [](const PopupItem& item) { return item.hasShown; });
+  const auto shown =
+      std::find_if(stack.rbegin(), stack.rend(), [](const PopupItem& item) { return item.hasShown; });
   return shown == stack.rend() ? nullptr : shown->popup;
 }
 
-// The animation runs on its own component, so that it ends with the popup, and a failure in it ends only itself.
+// The animation runs on its own component, so that it ends with the popup, and a failure in it ends only
+// itself.
 RoutineHandle Animate(const Object& popup, Routine (IAnimationHandler::*animation)()) {
   IAnimationHandler* handler = popup.Get<IAnimationHandler>();
   if (!handler || !popup.IsActiveInHierarchy()) return {};
@@ -41,7 +43,8 @@ void AfterInterstitial(Object& popup, bool isEnter, std::function<void(bool skip
 
 void PlaceOver(Object* previous, Object& popup) {
   const Camera* below = previous ? Scene::GetCamera(previous) : nullptr;
-  if (Camera* camera = Scene::GetCamera(&popup)) camera->depth = below ? below->depth + 1 : navigator->popupBaseDepth;
+  if (Camera* camera = Scene::GetCamera(&popup))
+    camera->depth = below ? below->depth + 1 : navigator->popupBaseDepth;
   if (previous) {
     Scene::SetCurtain(previous, true);
   } else {
@@ -156,7 +159,8 @@ bool Scene::ClosePopup(std::string_view name, Value param) {
   }
   const Object* current = CurrentPopup();
   if (!current || navigator->_popupStack.empty()) return false;
-  Debugger::Assert(current->Name() == name, fmt::format("'{}' is not current popup. Current is {}", name, current->Name()));
+  Debugger::Assert(current->Name() == name,
+                   fmt::format("'{}' is not current popup. Current is {}", name, current->Name()));
   Debugger::Assert(navigator->_popupStack.back().popup == current, "Popup stack piled wrong.");
 
   ClosePopupInternal(PopTop(), std::move(param));
@@ -177,7 +181,8 @@ bool Scene::IsPopupShowing() { return PopupShowAnimationCount() > 0; }
 int Scene::PopupShowAnimationCount() { return navigator->popupShowAnimationCount; }
 
 void Scene::ClearQueuePopup() {
-  for (PopupItem& item : navigator->_popupStack) ReportDropped("Deleted Queue Popup!", std::exchange(item.queue, {}));
+  for (PopupItem& item : navigator->_popupStack)
+    ReportDropped("Deleted Queue Popup!", std::exchange(item.queue, {}));
 }
 
 void Scene::ClearPopupStack() { ReportDropped("UnClosed Popup!", std::exchange(navigator->_popupStack, {})); }

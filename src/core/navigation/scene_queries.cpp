@@ -7,7 +7,8 @@
 
 Camera* Scene::GetCamera(const Object* screen) {
   const Object* cam = screen ? screen->Find("cam") : nullptr;
-  return Debugger::Assert(cam != nullptr, "Scene.GetCamera sceneMember is null") ? cam->Get<Camera>() : nullptr;
+  return Debugger::Assert(cam != nullptr, "Scene.GetCamera sceneMember is null") ? cam->Get<Camera>()
+                                                                                 : nullptr;
 }
 
 Camera* Scene::SceneCamera() { return GetCamera(CurrentScene()); }
@@ -40,13 +41,15 @@ bool Scene::SupportsFastBlur(std::string_view graphicsDeviceName) {
 
 Rect Scene::GetRenderBound(Object& object) {
   Rect bound = Rect::Around(object.GetTransform().Position(), Vec2(0));
-  for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) bound = bound.Union(renderer->Bounds());
+  for (const Renderer* renderer : object.GetAllInChildren<Renderer>())
+    bound = bound.Union(renderer->Bounds());
   return bound;
 }
 
 Rect Scene::GetBound(Object& object) {
   Rect bound = GetRenderBound(object);
-  for (const BoxCollider* collider : object.GetAllInChildren<BoxCollider>()) bound = bound.Union(collider->Bounds());
+  for (const BoxCollider* collider : object.GetAllInChildren<BoxCollider>())
+    bound = bound.Union(collider->Bounds());
   return Rect::Around(bound.Center() - Vec2(object.GetTransform().Position()), bound.Size());
 }
 

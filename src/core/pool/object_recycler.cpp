@@ -42,5 +42,6 @@ void ObjectRecycler::freeAll() {
 }
 
 void ObjectRecycler::RaiseChanged() {
-  onObjectRecyclerChanged.Raise(static_cast<int>(std::ranges::count_if(copies, IsFree)), static_cast<int>(copies.size()));
+  onObjectRecyclerChanged.Raise(static_cast<int>(std::ranges::count_if(copies, IsFree)),
+                                static_cast<int>(copies.size()));
 }

@@ -40,7 +40,8 @@ TNPool::Instances* TNPool::FindInstances(std::string_view name) {
   const std::string key = text::ToLower(name);
   if (!molds.contains(key)) {
     const std::string resource = ResourceName(name);
-    if (Debugger::Assert(Templates::Contains(resource), resource + " is not located")) Register(key, resource);
+    if (Debugger::Assert(Templates::Contains(resource), resource + " is not located"))
+      Register(key, resource);
   }
   if (!Debugger::Assert(molds.contains(key), fmt::format("Can't find item - {}", name))) return nullptr;
   return &pools[key];
@@ -63,8 +64,10 @@ TNRecycler* TNPool::Create(std::string_view name, std::string objectName) {
 Object* TNPool::GetItem(std::string_view name, Object* parent) {
   const Instances* instances = Instance().FindInstances(name);
   if (!instances) return nullptr;
-  const auto prepared = std::ranges::find_if(*instances, [](const auto& item) { return item && item->IsPrepared(); });
-  TNRecycler* item = prepared != instances->end() ? prepared->Get() : Instance().Create(name, std::string(name));
+  const auto prepared =
+      std::ranges::find_if(*instances, [](const auto& item) { return item && item->IsPrepared(); });
+  TNRecycler* item =
+      prepared != instances->end() ? prepared->Get() : Instance().Create(name, std::string(name));
   if (!item) return nullptr;
 
   if (parent) item->GetObject().SetParent(parent);
@@ -77,7 +80,8 @@ void TNPool::Abandon(Object& object) {
   TNRecycler* item = object.Get<TNRecycler>();
   if (!Debugger::Assert(item != nullptr, object.Name() + " is not 'TNRecycler' item")) return;
   item->State = RECYCLE_STATE::ABANDONED;
-  // The very start of the next frame: no part of this frame may get the object again, and all of that one may.
+  // The very start of the next frame: no part of this frame may get the object again, and all of that one
+  // may.
   if (Instance().prepareQueue.empty()) engine::Application::Post(&Recycle);
   Instance().prepareQueue.push_back(item);
   item->Release();
@@ -120,7 +124,8 @@ std::optional<std::string> TNPool::GetMold(std::string_view name) {
   TNPool& pool = Instance();
   if (!Contains(name)) {
     const std::string resource = pool.ResourceName(name);
-    if (!Debugger::Assert(Templates::Contains(resource), fmt::format("Can't load resource - {}", name))) return std::nullopt;
+    if (!Debugger::Assert(Templates::Contains(resource), fmt::format("Can't load resource - {}", name)))
+      return std::nullopt;
     pool.Register(name, resource);
   }
   return pool.molds.at(text::ToLower(name));

@@ -42,5 +42,6 @@ void AudioObserver::Awake() {
 
 void AudioObserver::Apply() {
   const bool isOn = sfx ? shared->sfx : shared->bgm;
-  if (auto* source = GetObject().Get<engine::AudioSource>()) source->SetVolume(isOn ? volume * shared->volumeRate : 0);
+  if (auto* source = GetObject().Get<engine::AudioSource>())
+    source->SetVolume(isOn ? volume * shared->volumeRate : 0);
 }

@@ -4,7 +4,8 @@ using engine::AudioSource;
 
 AudioSource& ClipInfo::GetPlayer(int index) {
   while (std::ssize(sources) <= index) {
-    AudioSource& source = soundParent->AddChild(fmt::format("{}_{}", clip, sources.size())).Add<AudioSource>();
+    AudioSource& source =
+        soundParent->AddChild(fmt::format("{}_{}", clip, sources.size())).Add<AudioSource>();
     source.SetVolume(0);
     sources.push_back(source);
   }
@@ -14,7 +15,8 @@ AudioSource& ClipInfo::GetPlayer(int index) {
 bool ClipInfo::Play(float volume, bool loop, float pitch) {
   const auto idle = std::ranges::find_if(sources, [](const auto& source) { return !source->IsPlaying(); });
   if (idle == sources.end() && maxCnt > 0) {
-    if (warnOnSkip) Log::Warning("TNSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt, clip);
+    if (warnOnSkip)
+      Log::Warning("TNSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt, clip);
     return false;
   }
   AudioSource& source = GetPlayer(static_cast<int>(idle - sources.begin()));

@@ -8,5 +8,7 @@ inline constexpr float kMusicFadeTime = 0.5f;
 inline constexpr float kMusicGap = 0.3f;
 
 inline Tween FadeVolume(engine::AudioSource& source, float volume, float seconds = kMusicFadeTime) {
-  return tween::Float(source, [&source] { return source.Volume(); }, [&source](float value) { source.SetVolume(value); }, volume, seconds);
+  return tween::Float(
+      source, [&source] { return source.Volume(); }, [&source](float value) { source.SetVolume(value); },
+      volume, seconds);
 }

@@ -4,7 +4,6 @@
 #include "core/util/settings_asset.h"
 #include "platform/diagnostics/debugger.h"
 
-
 namespace {
 
 constexpr float kPitchFadeTime = 0.5f;
@@ -66,7 +65,9 @@ void TNSound::SetPitch(std::string_view clipName, float amount, bool useFade) {
   Tweens::Complete(id, Callbacks::NONE);
   if (!useFade) return clip->SetPitch(amount);
   engine::AudioSource& source = clip->GetPlayer(0);
-  tween::Between(source, source.pitch, amount, kPitchFadeTime, [&source](float pitch) { source.pitch = pitch; }).SetId(id);
+  tween::Between(source, source.pitch, amount, kPitchFadeTime, [&source](float pitch) {
+    source.pitch = pitch;
+  }).SetId(id);
 }
 
 void TNSound::SetVolumeSFX(float volume) {
@@ -116,7 +117,8 @@ void TNSound::StopBGM(int channel, bool useFade, float fadeTime) {
 }
 
 void TNSound::StopBGMAll(bool useFade) {
-  for (int channel = 0; channel < std::ssize(clipsForBGM); ++channel) StopBGM(channel, useFade, kMusicFadeTime);
+  for (int channel = 0; channel < std::ssize(clipsForBGM); ++channel)
+    StopBGM(channel, useFade, kMusicFadeTime);
 }
 
 bool TNSound::IsPlayingBGM(int channel) const { return ClipOn(channel) && ClipOn(channel)->IsPlaying(); }

@@ -26,7 +26,8 @@ class TNSound : public Tracked {
   // For every clip that is on no music channel.
   void SetVolumeSFX(float volume);
 
-  void PlayBGM(std::string_view clipName, float volume = 1, int channel = 0, bool loop = true, bool useFade = true);
+  void PlayBGM(std::string_view clipName, float volume = 1, int channel = 0, bool loop = true,
+               bool useFade = true);
   void StopBGM(int channel = 0, bool useFade = true, float fadeTime = 0.5f);
   void StopBGMAll(bool useFade = true);
   bool IsPlayingBGM(int channel = 0) const;

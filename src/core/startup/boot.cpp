@@ -16,8 +16,8 @@ const ClassTable& EmptyScene::Class() const {
 void EmptyScene::Start() { engine::EngineScenes::Load(kLoadingEngineScene); }
 
 const ClassTable& SplashHandler::Class() const {
-  static const ClassTable table =
-      Describe<SplashHandler>("SplashHandler", Component::Class()).Message("ChangeScene", &SplashHandler::ChangeScene);
+  static const ClassTable table = Describe<SplashHandler>("SplashHandler", Component::Class())
+                                      .Message("ChangeScene", &SplashHandler::ChangeScene);
   return table;
 }
 

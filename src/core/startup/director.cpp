@@ -38,7 +38,7 @@ constexpr const char* kFirstRunTimeKey = "first_run_time";
 constexpr float kAdFreeSeconds = 180;
 
 // The engine scene can be loaded again, with a new director; the game starts only once.
-PerRun<bool> hasStarted;
+PerRun<bool> isGameStarted;
 
 bool IsFirstRun() { return Context::TNPlatform() && Context::TNPlatform()->isFirstRun; }
 
@@ -85,7 +85,8 @@ void GreetReturningPlayer() {
 
 void OpenFirstScene() {
   if (!IsFirstRun()) return Scene::ChangeTo("MainScene");
-  Scene::ChangeTo("PlayScene", PlayParameter{DataContainer::Data().packs.front().levels.front(), kNoBoosters});
+  Scene::ChangeTo("PlayScene",
+                  PlayParameter{DataContainer::Data().packs.front().levels.front(), kNoBoosters});
 }
 
 void CountVisit() {
@@ -98,39 +99,41 @@ void ReportWhenBroke(int coins) {
   const Data::Root& root = DataContainer::Data();
   if (coins >= root.packs.back().levels.back().levelCost || Wallet::GetItemCount("ticket") != 0) return;
   const Data::SaveData::Record& save = root.gameData.record();
-  const std::string place = fmt::format("{:02}_{:02}", save.currentPackageIndex + 1, save.currentLevelIndex + 1);
+  const std::string place =
+      fmt::format("{:02}_{:02}", save.currentPackageIndex + 1, save.currentLevelIndex + 1);
   PERANHelper::logEvent("COIN_ZERO", {place, CommonFunc::GetLevelIndex()});
 }
 
 }  // namespace
 
 const ClassTable& Director::Class() const {
-  static const ClassTable table = Describe<Director>("Director", Component::Class())
-                                      .Message("OnAppVersionChanged", &Director::OnAppVersionChanged)
-                                      .Property("totalStarCount", [](const Director&) { return *totalStarCount; })
-                                      .Property("levelClearCount", [](const Director&) { return *levelClearCount; });
+  static const ClassTable table =
+      Describe<Director>("Director", Component::Class())
+          .Message("OnAppVersionChanged", &Director::OnAppVersionChanged)
+          .Property("totalStarCount", [](const Director&) { return *totalStarCount; })
+          .Property("levelClearCount", [](const Director&) { return *levelClearCount; });
   return table;
 }
 
 void Director::Awake() {
   engine::Application::RequestFullScreen(true);
-  if (!*hasStarted) Tarnwick::Platform::Init();
+  if (!*isGameStarted) Tarnwick::Platform::Init();
   Scene::SetEnableAndroidEscapeEvent(true);
   engine::Input::SetMultiTouchEnabled(false);
   DataSetLoader::OnMergeLevels.Add(*this, &OnMergeLevels);
-  if (gameAnalytics && !*hasStarted) gameAnalytics->KeepAcrossScenes();
+  if (gameAnalytics && !*isGameStarted) gameAnalytics->KeepAcrossScenes();
 }
 
 void Director::Start() {
-  if (!*hasStarted && !LoadLevels()) return;
+  if (!*isGameStarted && !LoadLevels()) return;
   Wallet::itemChangedCallback.Add(*this, &Director::OnMsgItemChange);
-  if (!std::exchange(*hasStarted, true)) StartGame();
+  if (!std::exchange(*isGameStarted, true)) StartGame();
 }
 
 bool Director::LoadLevels() {
   if (DataSetLoader::Load() && IsPlayable(DataContainer::Data())) return true;
-  engine::Application::Fail(fmt::format("The level database {}.{}.bin is missing or damaged", DataContainer::kRootName,
-                                        DataSetLoader::MASTER_NAME));
+  engine::Application::Fail(fmt::format("The level database {}.{}.bin is missing or damaged",
+                                        DataContainer::kRootName, DataSetLoader::MASTER_NAME));
   return false;
 }
 
@@ -146,7 +149,7 @@ void Director::StartGame() {
 }
 
 void Director::OnApplicationPause(bool isPaused) {
-  if (isPaused && *hasStarted) LocalPushNotification::RegisterWeekendSalePush();
+  if (isPaused && *isGameStarted) LocalPushNotification::RegisterWeekendSalePush();
 }
 
 void Director::OnApplicationQuit() { OnApplicationPause(true); }

@@ -19,7 +19,8 @@ void ClampPlace(const Data::Root& root, int& packIndex, int& levelIndex) {
 }  // namespace
 
 bool Director::IsPlayable(const Data::Root& root) {
-  return !root.packs.empty() && std::ranges::none_of(root.packs, [](const Data::Pack& pack) { return pack.levels.empty(); });
+  return !root.packs.empty() &&
+         std::ranges::none_of(root.packs, [](const Data::Pack& pack) { return pack.levels.empty(); });
 }
 
 void Director::UpdateLevel() {
@@ -53,7 +54,8 @@ void Director::ItemMigration() {
   if (gameData.record().itemMigration) return;
   int64_t retired = 0;
   for (const char* item : kRetiredItems) retired += std::max(Wallet::GetItemCount(item), 0);
-  Wallet::Gain("hammer", static_cast<int>(std::min<int64_t>(retired, Tarnwick::kInfiniteCount - 1)), "itemMigration", 0);
+  Wallet::Gain("hammer", static_cast<int>(std::min<int64_t>(retired, Tarnwick::kInfiniteCount - 1)),
+               "itemMigration", 0);
   // The mark goes first, so that the wallet's flush stores both and a kill cannot convert the items twice.
   gameData.record().itemMigration = true;
   gameData.SaveContext();

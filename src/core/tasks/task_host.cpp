@@ -2,9 +2,9 @@
 
 #include "platform/diagnostics/debugger.h"
 
-
 const ClassTable& TaskHost::Class() const {
-  static const ClassTable table = Describe<TaskHost>("TaskHost", Component::Class()).Property("paused", &TaskHost::paused);
+  static const ClassTable table =
+      Describe<TaskHost>("TaskHost", Component::Class()).Property("paused", &TaskHost::paused);
   return table;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/prelude.h"
 
-// Routines put together into larger ones. Each class gives its work as a routine from GetEnumerator, which can
-// be run once and must not outlive it. A part is stepped once per frame, whatever it asks to wait for.
+// Routines put together into larger ones. Each class gives its work as a routine from GetEnumerator, which
+// can be run once and must not outlive it. A part is stepped once per frame, whatever it asks to wait for.
 namespace Tasks {
 
 // Work that may end later than the call that starts it.

@@ -4,8 +4,8 @@
 #include "engine/render/veil.h"
 
 const ClassTable& GUISceneFader::Class() const {
-  static const ClassTable table =
-      Describe<GUISceneFader>("GUISceneFader", Component::Class()).Property("fadeColor", &GUISceneFader::fadeColor);
+  static const ClassTable table = Describe<GUISceneFader>("GUISceneFader", Component::Class())
+                                      .Property("fadeColor", &GUISceneFader::fadeColor);
   return table;
 }
 
@@ -18,8 +18,9 @@ void GUISceneFader::Init() {
 void GUISceneFader::FadeOut(float seconds, float targetAlpha) {
   GUISceneFader& fader = Instance();
   Tweens::Kill(fader);
-  tween::Between(fader, fader.fadeColor.a, targetAlpha, seconds, [&fader](float alpha) { fader.SetAlpha(alpha); })
-      .SetTarget(fader);
+  tween::Between(fader, fader.fadeColor.a, targetAlpha, seconds, [&fader](float alpha) {
+    fader.SetAlpha(alpha);
+  }).SetTarget(fader);
 }
 
 void GUISceneFader::SetAlpha(float alpha) {

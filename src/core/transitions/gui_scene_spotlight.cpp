@@ -17,7 +17,8 @@ struct State {
 PerRun<State> state;
 
 Object* Instantiate(const char* name, Object* parent) {
-  if (!Debugger::Assert(engine::Templates::Contains(name), fmt::format("Not Find Resource \"{}\"", name))) return nullptr;
+  if (!Debugger::Assert(engine::Templates::Contains(name), fmt::format("Not Find Resource \"{}\"", name)))
+    return nullptr;
   return engine::Templates::Instantiate(name, parent);
 }
 
@@ -33,7 +34,8 @@ bool GUISceneSpotlight::SInit() {
     spotlight->GetTransform().SetLocalZ(-150);
     *state = {spotlight, spotlight->Find("plane"), spotlight->Find("spot"), nullptr, spotlight->Find("cam")};
   }
-  if (!Debugger::Assert(state->_plane && state->_spot, "The spotlight lacks its plane or its spot")) return false;
+  if (!Debugger::Assert(state->_plane && state->_spot, "The spotlight lacks its plane or its spot"))
+    return false;
   // Each time, since the window may have been resized.
   UpdateScale();
   return true;
@@ -90,7 +92,9 @@ Object* GUISceneSpotlight::GetCustomSpot() {
 }
 
 Mesh GUISceneSpotlight::GetCircleMesh() { return Fan("Circle Mesh", std::vector<float>(30, 1)); }
-Mesh GUISceneSpotlight::GetStarMesh() { return Fan("Star Mesh", {1, 0.5f, 1, 0.5f, 1, 0.5f, 1, 0.5f, 1, 0.5f}); }
+Mesh GUISceneSpotlight::GetStarMesh() {
+  return Fan("Star Mesh", {1, 0.5f, 1, 0.5f, 1, 0.5f, 1, 0.5f, 1, 0.5f});
+}
 Mesh GUISceneSpotlight::GetHexagonMesh() { return Fan("Hexagon Mesh", std::vector<float>(6, 1)); }
 
 Mesh GUISceneSpotlight::Fan(std::string name, const std::vector<float>& radii) {

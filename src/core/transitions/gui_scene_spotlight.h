@@ -3,8 +3,8 @@
 #include "core/util/singleton_component.h"
 #include "engine/render/mesh.h"
 
-// Closes and opens a hole through which the scene shows. The mode chooses its shape; an unknown mode keeps the
-// last one, and after the custom mode the hole keeps that shape for good.
+// Closes and opens a hole through which the scene shows. The mode chooses its shape; an unknown mode keeps
+// the last one, and after the custom mode the hole keeps that shape for good.
 class GUISceneSpotlight final : public SingletonComponent<GUISceneSpotlight> {
  public:
   static constexpr const char* kCircleMode = "Spotlight";

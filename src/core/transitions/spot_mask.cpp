@@ -16,7 +16,8 @@ void SpotMask::Draw(engine::Painter& painter) const {
     bands.vertices.push_back(place.ToWorld(corner) + place.Rotation() * glm::normalize(corner) * reach);
     const int inner = 2 * i;
     const int nextInner = 2 * ((i + 1) % rimCount);
-    bands.triangles.insert(bands.triangles.end(), {inner, inner + 1, nextInner, nextInner, inner + 1, nextInner + 1});
+    bands.triangles.insert(bands.triangles.end(),
+                           {inner, inner + 1, nextInner, nextInner, inner + 1, nextInner + 1});
   }
   painter.UseWorldSpace();
   painter.Draw(bands, nullptr, GetColor());

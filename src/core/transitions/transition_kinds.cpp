@@ -66,7 +66,9 @@ class CustomTransition final : public SpotlightTransition {
 template <class... Kinds>
 TransitionTable TableOf() {
   TransitionTable table;
-  const auto add = [&table](std::unique_ptr<Transition> kind) { table.emplace(kind->Name(), std::move(kind)); };
+  const auto add = [&table](std::unique_ptr<Transition> kind) {
+    table.emplace(kind->Name(), std::move(kind));
+  };
   (add(std::make_unique<Kinds>()), ...);
   return table;
 }

@@ -42,8 +42,8 @@ std::string CommonFunc::GetLeftTime(std::string_view endTime) {
 
 std::string CommonFunc::GetLeftTime(DateTime endTime) {
   const TimeSpan left = endTime - Clock::Now();
-  return fmt::format("{}:{}:{}", TwoDigits(left.WholeDays() * 24 + left.HoursPart()), TwoDigits(left.MinutesPart()),
-                     TwoDigits(left.SecondsPart()));
+  return fmt::format("{}:{}:{}", TwoDigits(left.WholeDays() * 24 + left.HoursPart()),
+                     TwoDigits(left.MinutesPart()), TwoDigits(left.SecondsPart()));
 }
 
 bool CommonFunc::CheckReward(std::string_view place) {
@@ -54,4 +54,6 @@ bool CommonFunc::CheckReward(std::string_view place) {
   return coins + tickets * GetLevelCost() <= kRichestToReward;
 }
 
-void CommonFunc::SetUseCoin(std::string_view place) { Prefs::SetString(UseCoinKey(place), Clock::Today().Format()); }
+void CommonFunc::SetUseCoin(std::string_view place) {
+  Prefs::SetString(UseCoinKey(place), Clock::Today().Format());
+}

@@ -16,9 +16,11 @@ float Point::DistanceTo(Point other) const {
 }
 
 Point::CardinalDirection Point::DirectionTo(Point other) const {
-  static constexpr std::array<Point, 8> kSteps{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+  static constexpr std::array<Point, 8> kSteps{
+      {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
   const auto step = std::ranges::find(kSteps, Point(x - other.x, y - other.y, -1, 1));
-  return step == kSteps.end() ? CardinalDirection::None : static_cast<CardinalDirection>(step - kSteps.begin());
+  return step == kSteps.end() ? CardinalDirection::None
+                              : static_cast<CardinalDirection>(step - kSteps.begin());
 }
 
 std::string ToText(Point point) { return fmt::format("[{0},{1}]", point.x, point.y); }
