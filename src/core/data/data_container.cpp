@@ -54,7 +54,7 @@ void DataContainer::SetPostfix(std::string name) {
   state->postfix = std::move(name);
 }
 
-std::string DataContainer::SetName() {
+std::string DataContainer::ResourceStem() {
   return state->postfix.empty() ? kRootName : kRootName + ("." + state->postfix);
 }
 
@@ -68,7 +68,7 @@ void DataContainer::Forget() { state->instance.reset(); }
 std::optional<Data::Root> DataContainer::LoadBinary() {
   ContextPoolAdapter::Reset();
   const double start = Clock::RealTime();
-  std::optional<::Data::Root> root = ReadTree(SetName() + ".bin");
+  std::optional<::Data::Root> root = ReadTree(ResourceStem() + ".bin");
   if (root) ContextPool::Add(*root);
   Log::Info("{}.{} Binary Loading done - {}", kRootName, state->postfix, Clock::RealTime() - start);
   return root;

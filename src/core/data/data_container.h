@@ -35,7 +35,7 @@ class DataContainer {
   static void LoadBinaryFromFile(const std::filesystem::path& path);
 
  private:
-  static std::string SetName();
+  static std::string ResourceStem();
   static void Forget();
 };
 
