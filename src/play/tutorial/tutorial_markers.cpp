@@ -1,0 +1,111 @@
+// What a lesson shows: markers, the frame in the dark background, and texts.
+
+#include "board/cards/card_handler.h"
+#include "board/hints/card_hint_handler.h"
+#include "board/stock/deck_handler.h"
+#include "core/pool/tn_pool.h"
+#include "engine/render/veil.h"
+#include "engine/text/label.h"
+#include "play/tutorial/tutorial_handler.h"
+
+namespace {
+
+constexpr float kMarkerLead = 10;
+constexpr float kMaskDepth = 0.5f;
+
+}  // namespace
+
+void TutorialHandler::SetHintScale(Vec3 scale) { hintScale = scale; }
+
+std::vector<Object*> TutorialHandler::Marked() const {
+  std::vector<Object*> marked;
+  for (const Hint& hint : hints) marked.push_back(&hint.target->GetObject());
+  return marked;
+}
+
+void TutorialHandler::Mark(Transform& target) {
+  Object* marker = TNPool::GetItem(CardHintHandler::kMarkerItem, &parentCardHint->GetObject());
+  if (!marker) return;
+  hints.push_back({marker, target});
+  FollowTargets();
+}
+
+Card* TutorialHandler::FindUncovered(const std::function<bool(const Card&)>& matches) {
+  for (const Ref<Card>& card : CardHandler::Instance().VisibleCardList()) {
+    if (matches(*card)) return card.Get();
+  }
+  return nullptr;
+}
+
+Card* TutorialHandler::FindUncovered(Card::CARD_ABILITY ability) {
+  return FindUncovered([ability](const Card& card) { return card.CardAbility == ability; });
+}
+
+Cards TutorialHandler::PlayableCards() {
+  const Deck& open = *DeckHandler::Instance().CurrentDeck;
+  Cards cards = CardHandler::Instance().VisibleCardList();
+  std::erase_if(cards, [&](const Ref<Card>& card) {
+    return open.IsJoker() ? card->IsLinkCard() : !IsNextTo(card->CardNumber, open.CardNumber);
+  });
+  return cards;
+}
+
+void TutorialHandler::MarkAndRaise(Card& card) {
+  card.GetTransform().SetLocalZ(kRaisedDepth);
+  Mark(card.GetTransform());
+}
+
+void TutorialHandler::RemoveHints() {
+  for (const Hint& hint : std::exchange(hints, {})) {
+    if (hint.marker) TNPool::Abandon(*hint.marker);
+  }
+  hand->SetActive(false);
+}
+
+void TutorialHandler::Frame(Deck& deck) {
+  framed = deck;
+  deckMask->GetObject().SetActive(true);
+  FollowTargets();
+}
+
+void TutorialHandler::HideMasks() {
+  framed = nullptr;
+  mask->GetObject().SetActive(false);
+  deckMask->GetObject().SetActive(false);
+}
+
+// In every frame, because cards turn and change places, and the window may be resized under a lesson.
+void TutorialHandler::FollowTargets() {
+  if (framed) {
+    deckMask->GetTransform().SetPosition(framed->GetTransform().Position());
+    deckMask->GetTransform().SetLocalZ(kMaskDepth);
+    deckMask->size = framed->GetBounds().Size();
+  }
+  if (hints.empty()) return;
+  const Vec3 lead(0, 0, parentCardHint->LocalPosition().z - kMarkerLead);
+  for (const auto& [marker, target] : hints) {
+    Transform& place = marker->GetTransform();
+    place.SetPosition(target->Position() + lead);
+    place.SetLocalEulerAngles({0, 0, target->LocalEulerAngles().z});
+    place.SetLocalScale(target->WorldScale() / parentCardHint->WorldScale());
+  }
+  hand->SetActive(true);
+  hand->GetTransform().SetPosition(hints.front().marker->GetTransform().Position() +
+                                   Vec3(0, 0, kRestingDepth));
+}
+
+void TutorialHandler::ShowMainText(std::string text, Vec2 localPosition, Color color) {
+  engine::TextStyle style = mainText->Style();
+  style.color = color;
+  style.outlineColor = color == kBlack ? kWhite : undoText->Style().outlineColor;
+  mainText->SetStyle(style);
+  mainText->SetText(std::move(text));
+  mainText->GetTransform().SetLocalPosition({localPosition, -1});
+  mainText->GetObject().SetActive(true);
+}
+
+// A lesson can be skipped by a player who has seen it before.
+void TutorialHandler::SetUpPanel() {
+  btnSkip->SetActive(IsShown(TutorialKey()));
+  btnOK->SetActive(false);
+}

@@ -1,0 +1,90 @@
+#include "scenes/play/tutorial_layer.h"
+
+#include "board/scoring/combo_handler.h"
+#include "engine/effects/animator.h"
+#include "engine/render/veil.h"
+#include "play/items/play_scene_item.h"
+#include "play/scene/play_scene_handler.h"
+#include "play/tutorial/tutorial_handler.h"
+#include "scenes/kit/kit.h"
+
+using namespace kit;
+
+namespace {
+
+// The text grows upwards from the place that a lesson gives it, away from what it speaks of.
+Node RisingText(const Node& layer, std::string name, const TextStyle& style, Vec2 box) {
+  const Node node = layer.Paragraph(std::move(name), {}, {}, box, style).AtDepth(-1);
+  engine::TextStyle rising = node.Get<Label>().Style();
+  rising.verticalAlign = engine::VerticalAlign::BOTTOM;
+  node.Get<Label>().SetStyle(rising);
+  return node;
+}
+
+void AddBackground(const Node& layer, TutorialHandler& handler) {
+  handler.mask = layer.Group("mask").Add<engine::Mask>();
+  handler.deckMask = layer.Group("deckMask").Add<engine::Mask>();
+  handler.deckMask->cornerRadius = 0.3f;
+  const Node bg = layer.TapArea("bg").AtDepth(0);
+  bg.Add<engine::Veil>(kVeil).masks = {handler.mask, handler.deckMask};
+  handler.bg = bg;
+  handler.bgCollider = bg;
+}
+
+// High up, so that it leaves the uncovered cards in view.
+void AddPanel(const Node& layer, TutorialHandler& handler) {
+  const Node contents = layer.Group("contents");
+  const Node card = contents.Pinned(Edge::TOP).Group("card", {0, 3.2f});
+  card.Panel("panel", {}, {27, 5});
+  card.Icon("wobba", "wobba_point", {-12.6f, 0.1f}, 5.2f);
+  handler.desc = card.Paragraph("desc", {}, {-1, 0.05f}, {17.6f, 3.2f}, kBody.Sized(0.92f));
+  handler.btnOK = card.SmallButton("ok", Hue::GREEN, Key("tutorial_ok"), {10.4f, 0.9f}, 4.2f)
+                      .Silent()
+                      .OnClick("OnClickOK");
+  handler.btnSkip = card.SmallButton("skip", Hue::BLUE, Key("tutorial_skip"), {10.4f, -0.8f}, 4.2f)
+                        .Silent()
+                        .OnClick("OnClickSkip");
+  handler.contents = contents;
+}
+
+void AddHand(const Node& layer, TutorialHandler& handler) {
+  const Node hand = layer.Group("hand");
+  Transform& picture = hand.Image("picture", "tutorial_hand").Scaled(0.75f).GetObject().GetTransform();
+  const auto tap = [&picture](float time) {
+    const float away = engine::Sample(time, {{0, 0.5f}, {0.45f, 0}, {1, 0.5f}});
+    picture.SetLocalXY(Vec2(1.3f, -1.7f) + away * Vec2(0.6f, -0.8f));
+  };
+  hand.Add<engine::Animator>().AddDefaultClip({.name = "tap", .length = 1, .pose = tap, .loops = true});
+  handler.hand = hand;
+}
+
+void AddCallOuts(const Node& layer, TutorialHandler& handler) {
+  handler.mainText = RisingText(layer, "mainText", kBanner.Sized(1.2f), {26, 4});
+  handler.undoText = RisingText(layer, "undoText", kHud.Sized(1), {16, 4});
+  handler.btnUndoOK = layer.Button("undoOK", Hue::GREEN, Key("tutorial_ok"), {}, 4.6f)
+                          .AtDepth(-1)
+                          .OnClick("NextTutorialForUndo");
+  const Node callOut = layer.Group("tapTextbox");
+  handler.tapText = callOut.SpeechBubble("bubble", {}, {3, 2.4f}, {12, 3.6f}, -4.4f);
+  handler.tapTextbox = callOut;
+}
+
+}  // namespace
+
+void AddTutorialLayer(const Node& screen, const PlaySceneHandler& scene) {
+  const Node tutorial = screen.Group("tutorial").AtDepth(-10);
+  auto& handler = tutorial.Add<TutorialHandler>();
+  const Node layer = tutorial.For(handler).Group("root");
+  handler.root = layer;
+  AddBackground(layer, handler);
+  handler.parentCardHint = layer.Group("markers");
+  AddHand(layer, handler);
+  AddPanel(layer, handler);
+  AddCallOuts(layer, handler);
+
+  handler.jokerTrans = scene.btnJoker->GetTransform();
+  handler.btnUndo = scene.btnUndo->GetTransform();
+  handler.btnHammerItem = scene.btnItems[0]->GetTransform();
+  handler.btnWaveItem = scene.btnItems[1]->GetTransform();
+  handler.comboHandler = scene.comboHandler;
+}
