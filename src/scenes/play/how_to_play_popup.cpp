@@ -1,0 +1,112 @@
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "play/popups/how_to_play_popup_handler.h"
+#include "scenes/kit/kit.h"
+#include "scenes/play/play_screens.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kPageSize{27, 12};
+
+struct SpecialCard {
+  const char* name;
+  const char* face;
+  std::array<const char*, 2> overlays;
+};
+
+constexpr std::array<SpecialCard, 8> kSpecialCards{{
+    {"seaweed", "5h", {"card_barrier"}},
+    {"moss", "9s", {"card_moss_3"}},
+    {"fish", "3d", {"card_link1", "card_net"}},
+    {"crab", "11c", {"card_link2", "card_crab"}},
+    {"rainbow", "7s", {"card_random"}},
+    {"bubble", "12h", {"card_move"}},
+    {"octopus", "4c", {"card_curtain"}},
+    {"bomb", "10d", {"card_bomb"}},
+}};
+
+Node AddCard(const Node& parent, const char* sprite, Vec2 at, bool isLit = false) {
+  const Node card = parent.Group("card", at).Scaled(0.62f);
+  card.Image("shadow", "card_shadow");
+  card.Image("face", sprite);
+  if (isLit) card.Image("glow", "card_hint");
+  return card;
+}
+
+// A column of the first page; returns the place for its picture.
+Node AddRule(const Node& page, const std::string& name, float x) {
+  const Node rule = page.Group(name, {x, 0});
+  rule.Text("heading", Key("help_" + name + "_t"), {0, -1.75f}, kHeading.Sized(0.9f), 8);
+  rule.Paragraph("text", Key("help_" + name + "_c"), {0, -4.1f}, {8, 3.5f}, kBody.Sized(0.75f));
+  return rule.Plate("picture", "well_blue", {0, 2.4f}, {8.4f, 6.6f});
+}
+
+void DrawTaking(const Node& picture) {
+  AddCard(picture, "7d", {-2.3f, 1.4f}, true).Turned(8);
+  AddCard(picture, "9s", {2.3f, 1.4f}, true).Turned(-8);
+  picture.Icon("left", "tutorial_arrow", {-1.9f, -1.1f}, 1.5f).Turned(50);
+  picture.Icon("right", "tutorial_arrow", {1.9f, -1.1f}, 1.5f).Turned(-50);
+  AddCard(picture, "8c", {0, -1.5f});
+}
+
+void DrawDrawing(const Node& picture) {
+  for (int i = 0; i < 5; ++i) AddCard(picture, "card_back", {-2.7f + 0.35f * static_cast<float>(i), 0.4f});
+  picture.Icon("arrow", "tutorial_arrow", {0.55f, 0.4f}, 1.4f).Turned(90);
+  AddCard(picture, "13h", {2.4f, 0.4f});
+  picture.Icon("hand", "tutorial_hand", {-0.7f, -1.2f}, 2.7f);
+}
+
+void DrawCombo(const Node& picture) {
+  constexpr std::array kRun{"11s", "12d", "13c", "1h", "2s"};
+  for (size_t i = 0; i < kRun.size(); ++i) {
+    const float step = static_cast<float>(i) - 2;
+    AddCard(picture, kRun[i], {1.35f * step, 1.2f - 0.12f * step * step}).Turned(-8 * step);
+    picture.Image("pip", "combo_pip_on", {step - 0.9f, -1.9f});
+  }
+  picture.Icon("coin", "icon_coin", {2.6f, -1.9f}, 1.6f);
+}
+
+void AddSpecialCard(const Node& page, const SpecialCard& special, Vec2 at) {
+  const std::string key = fmt::format("help_{}", special.name);
+  const Node row = page.Plate(special.name, "row", at, {13.2f, 2.95f});
+  const Node card = AddCard(row, special.face, {-5.2f, 0.05f}).Scaled(0.55f);
+  for (const char* overlay : special.overlays) {
+    if (overlay) card.Image("overlay", overlay);
+  }
+  row.Text("heading", Key(key + "_t"), {-3.8f, 0.8f}, kHeading.Sized(0.75f), 9.8f).AlignedLeft();
+  row.Paragraph("text", Key(key + "_c"), {-3.8f, -0.45f}, {10, 1.6f}, kBody.Sized(0.64f)).AlignedLeft();
+}
+
+void AddPages(const Node& pager) {
+  const Node rules = pager.Page();
+  DrawTaking(AddRule(rules, "take", -9));
+  DrawDrawing(AddRule(rules, "draw", 0));
+  DrawCombo(AddRule(rules, "combo", 9));
+
+  const Node specials = pager.Page();
+  for (size_t i = 0; i < kSpecialCards.size(); ++i) {
+    const auto line = static_cast<float>(i / 2);
+    AddSpecialCard(specials, kSpecialCards[i], {i % 2 == 0 ? -6.7f : 6.7f, 4.5f - 3 * line});
+  }
+}
+
+Ref<Sprite> AddArrow(const Node& panel, const char* name, const char* icon, float x, const char* message) {
+  return panel.RoundButton(name, Hue::BLUE, icon, {x, 0}, 2.3f).OnClick(message).Silent()["icon"];
+}
+
+}  // namespace
+
+void BuildHowToPlayPopup(Object& root) {
+  auto& handler = root.Add<HowToPlayPopupHandler>();
+  const Node panel = Dialog(root, handler, {}, {30.4f, 16.8f}, "OnClickClose");
+  panel["close"].Silent();
+  handler.title = panel["title"];
+  const Node pager = panel.Pager("pages", {0, 0.1f}, kPageSize);
+  AddPages(pager);
+  handler.scrollpage = pager;
+  handler.arrows = {AddArrow(panel, "right", "icon_right", 15, "OnClickRight"),
+                    AddArrow(panel, "left", "icon_left", -15, "OnClickLeft")};
+  handler.pageInfo = panel.Text("page", {}, {12.6f, -6.7f}, kBody.Colored(kSoftInk));
+}

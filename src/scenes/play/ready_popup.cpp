@@ -1,0 +1,92 @@
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "play/ready/ready_popup_handler.h"
+#include "play/ready/ready_popup_item.h"
+#include "scenes/play/play_parts.h"
+#include "scenes/play/play_screens.h"
+#include "ui/animation/pudding_animation.h"
+
+using namespace kit;
+using namespace play_parts;
+
+namespace {
+
+constexpr float kBoosterY = -0.45f;
+constexpr float kButtonY = -5.7f;
+
+Ref<ReadyPopupItem> AddToggle(const Node& panel, const char* name, const char* titleKey, float x) {
+  constexpr Vec2 kSize{5.4f, 4.2f};
+  constexpr Vec2 kCorner{2.3f, 1.7f};
+  const Node button = panel.ImageButton(name, "row", {x, kBoosterY}, kSize).OnClick("OnClickItem").Silent();
+  auto& toggle = button.Add<ReadyPopupItem>();
+  const Node check = button.Plate("check", "row_green", {}, kSize);
+  check.Icon("tick", "icon_check_green", kCorner, 1.8f);
+  toggle.check = check;
+  toggle.icon = button.Icon("icon", "icon_item_highlight", {0, 0.5f}, 2.5f);
+  button.Text("name", Key(titleKey), {0, -1.25f}, kHeading.Sized(0.7f), 4.6f);
+  const Node count = button.Badge("count", {}, kCorner).Scaled(1.2f);
+  toggle.count = count;
+  toggle.itemCount = count;
+  toggle.plus = PlusSign(button, kCorner).Scaled(1.2f);
+  return toggle;
+}
+
+// The handler moves it over the booster that it introduces.
+Node AddPointer(const Node& panel) {
+  const Node pointer = panel.Group("tutorial", {0, kBoosterY}).Hidden();
+  pointer.Plate("frame", "tutorial_frame", {}, {6.4f, 5.2f});
+  pointer.SpeechBubble("bubble", Key("ready_booster_gift"), {0, 3.9f}, {8.6f, 2.2f}, 0.5f);
+  return pointer;
+}
+
+void AddFare(const Node& panel, ReadyPopupHandler& handler) {
+  constexpr float kLineY = -3.75f;
+  const Node fare = panel.Group("fare", {0, 0.1f});
+  fare.Well("well", {0.1f, kLineY}, {9, 1.45f});
+  handler.costCoin = fare.Text("cost", {}, {-0.1f, kLineY}, kNumber.Sized(0.8f));
+  handler.iconSprite = fare.Icon("costIcon", "img_coin_s", {}, 1.6f);
+}
+
+void AddPlayButtons(const Node& panel, ReadyPopupHandler& handler) {
+  panel.Button("play", Hue::GREEN, Key("ready_play"), {0, kButtonY}).OnClick("OnClickPlay").Silent();
+  const Node video = FreeVideoButton(panel, {5.7f, kButtonY + 0.3f}, Key("ready_free"), "OnClickVideoPlay");
+  handler.btnVideoPlay = video;
+  handler.btnVideoPuddingAnimation = video.Add<PuddingAnimation>();
+  handler.btnVideoPuddingAnimation->targetScale = {1.1f, 1.1f};
+}
+
+Node AddSaleButton(const Node& parent, const char* name, const char* icon, const char* key,
+                   const char* message) {
+  const Node button = parent.RoundButton(name, Hue::GOLD, icon, {14, 5}, 2.9f).OnClick(message).Silent();
+  button["icon"].Fit({2, 2});
+  button.Text("label", Key(key), {0, -1.6f}, kTitle.Sized(0.62f), 5);
+  return button;
+}
+
+}  // namespace
+
+void BuildReadyPopup(Object& root) {
+  auto& handler = root.Add<ReadyPopupHandler>();
+  const Node panel = Dialog(root, handler, {}, {16.4f, 15.8f}, "OnClickClose");
+  panel["close"].Silent();
+  handler.title = panel["title"];
+  panel.Image("wobba", "wobba_map", {-11.6f, -4.4f});
+  for (const Node& socket : StarSockets(panel, {0, 4.7f}, 0.62f)) {
+    handler.stars.push_back(socket.Icon("star", "icon_star_big", {}, kStarSize).Hidden());
+  }
+  panel.Text("boosters", Key("ready_boosters"), {0, 2.35f}, kBody.Colored(kSoftInk), 13);
+  handler.hightlightItem = AddToggle(panel, "highlight", "booster_booster1_t", -3.1f);
+  handler.bombItem = AddToggle(panel, "bomb", "booster_booster5_t", 3.1f);
+  AddFare(panel, handler);
+  AddPlayButtons(panel, handler);
+  handler.tutorial = AddPointer(panel);
+
+  const Node screen(root, handler);
+  handler.textCoin = CornerCoins(screen, "OnClickStore");
+  CornerSettings(screen);
+  const Node sales = screen.Pinned(Edge::RIGHT);
+  handler.btnSpecialOfferSale =
+      AddSaleButton(sales, "specialOffer", "icon_gift", "main_offer_special", "OnClickSpecialOfferSale");
+  handler.btnWeekendSale =
+      AddSaleButton(sales, "weekendSale", "icon_shop", "main_offer_weekend", "OnClickWeekendSale");
+}
