@@ -68,6 +68,8 @@ std::vector<Setting> AllSettings() {
       Number("userLevel", &Settings::userLevel, "a 32-bit number", std::numeric_limits<int32_t>::min(),
              std::numeric_limits<uint32_t>::max()),
       Number("automationPort", &Settings::automationPort, "a port from 1 to 65535", 1, 65535),
+      Address("googleStoreUrl", &Settings::googleStoreUrl),
+      Address("appleStoreUrl", &Settings::appleStoreUrl),
       Address("controlCentreUrl", &Settings::controlCentreUrl),
       Text("controlCentreKey", &Settings::controlCentreKey),
   };

@@ -8,6 +8,10 @@
 // and the popups that they lead to.
 class LobbySceneHandler : public SceneHandler {
  public:
+  // In the group of the offer buttons. The weekend sale takes the first place that is free.
+  static constexpr Vec2 kFirstOfferPlace{-14.7f, -1.5f};
+  static constexpr Vec2 kSecondOfferPlace{-18.44f, -1.5f};
+
   const ClassTable& Class() const override;
   void OnLeaveScene() override;
 
@@ -26,8 +30,10 @@ class LobbySceneHandler : public SceneHandler {
   Ref<Object> btnFirstOfferSale, btnSpecialOfferSale, btnWeekendSale;
 
  protected:
-  // While this holds, the store and the settings stay closed.
+  // While this holds, only the offer buttons answer.
   virtual bool IsBusy() const { return false; }
+  // Clicks, unless the scene is busy.
+  bool AcceptPress() const;
 
   static void UpdateOfferStates();
   void ShowCounters();

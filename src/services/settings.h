@@ -34,4 +34,7 @@ struct Settings {
   // Without its address, a service sends nothing.
   std::string controlCentreUrl;
   std::string controlCentreKey;
+  // Where the newest version is looked up, in a build for that store.
+  std::string googleStoreUrl;
+  std::string appleStoreUrl;
 };

@@ -2,7 +2,7 @@
 
 #include "core/navigation/handlers.h"
 
-class UIToggleButton;
+class SettingSwitch;
 
 // The player's switches, the links to help and store, and the ways out of a running level.
 class SettingPopupHandler : public PopupHandler {
@@ -33,12 +33,10 @@ class SettingPopupHandler : public PopupHandler {
   void OnClickGooglePlay();
 
   Ref<Label> textCoin;
-  // One panel for each STATE.
+  // What each STATE shows besides the buttons that both have.
   std::array<Ref<Object>, 2> settings;
-  std::vector<Ref<UIToggleButton>> sfx, bgm;
-  Ref<UIToggleButton> push;
-  Ref<Object> home;
-  std::vector<Ref<Object>> googleplay, consentStatusButton;
+  Ref<SettingSwitch> sfx, bgm, push;
+  Ref<Object> consentStatusButton;
 
  private:
   void Init();

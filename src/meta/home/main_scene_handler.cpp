@@ -1,0 +1,161 @@
+#include "meta/home/main_scene_handler.h"
+
+#include "core/data/data_container.h"
+#include "core/data/save_records.h"
+#include "core/sound/tn_sound_helper.h"
+#include "core/util/common_func.h"
+#include "engine/text/label.h"
+#include "meta/home/store_version_check.h"
+#include "meta/map/package_scene_handler.h"
+#include "meta/package_name.h"
+#include "meta/popups/notice_popups.h"
+#include "meta/rewards/daily7_reward_popup_handler.h"
+#include "meta/rewards/daily_reward_popup_handler.h"
+#include "meta/rewards/update_popup_handler.h"
+#include "meta/rewards/welcomeback_popup_handler.h"
+#include "meta/stored_day.h"
+#include "monetisation/crosspromotion/cross_promotion_manager.h"
+#include "monetisation/offers/weekend_sale_popup_handler.h"
+#include "monetisation/store/wallet.h"
+#include "play/ready/ready_popup_handler.h"
+#include "ui/animation/node_ext2.h"
+#include "ui/layout/custom_stretcher.h"
+
+namespace {
+
+using TNCommon::NodeExt2;
+
+constexpr StoredDay kLastTicketGift{"WELCOMEBACK_OPEN"};
+constexpr float kPlayFadeSeconds = 0.6f;
+
+const Data::Level* CurrentLevel() {
+  const auto& save = DataContainer::Data().gameData.record();
+  return DataContainer::NearestLevel(save.currentPackageIndex, save.currentLevelIndex);
+}
+
+// A player who cannot pay for a level gets back in, once a day.
+bool IsTicketGiftDue() {
+  using Tarnwick::Wallet;
+  return Wallet::GetItemCount("ticket") == 0 && kLastTicketGift.IsNewDay() &&
+         Wallet::GetItemCount("coin") < CommonFunc::GetLevelCost();
+}
+
+}  // namespace
+
+const ClassTable& MainSceneHandler::Class() const {
+  using Self = MainSceneHandler;
+  static const ClassTable table = Describe<Self>("MainSceneHandler", LobbySceneHandler::Class())
+                                      .Message("OnClickPlay", &Self::OnClickPlay)
+                                      .Message("OnClickPackage", &Self::OnClickPackage)
+                                      .Message("OnClickDailyReward", &Self::OnClickDailyReward)
+                                      .Message("Animation", &Self::Animation)
+                                      .Message("AnimationParticle", &Self::AnimationParticle)
+                                      .Property("isPlay", &Self::isPlay);
+  return table;
+}
+
+void MainSceneHandler::OnEnterScene(const Value&) {
+  UpdateOfferStates();
+  AnimationInit();
+  ShowCounters();
+  if (const Data::Level* level = CurrentLevel()) {
+    textLevelInfo->SetText(fmt::format("{} - {}", PackageName(level->packIndex), level->levelIndex + 1));
+  }
+  CustomStretcher::Instance().ChangeBG("main");
+  ShowPopups();
+  UpdateQuestBadge();
+  RefreshDailyButton();
+  RefreshOfferButtons();
+  if (auto* promotion = CrossPromotionManager::Instance()) promotion->Show(kName, CP_Mode::ROLLING);
+  StartRoutine(StoreVersionCheck());
+  isPlay = false;
+}
+
+void MainSceneHandler::OnLeaveScene() {
+  LobbySceneHandler::OnLeaveScene();
+  StopAllRoutines();
+  if (auto* promotion = CrossPromotionManager::Instance()) promotion->Hide();
+}
+
+void MainSceneHandler::OnEscape() { Scene::ShowPopup(QuitPopupHandler::kName); }
+
+void MainSceneHandler::AnimationInit() {
+  NodeExt2::FadeOut(*btnPlayImg, 0);
+  NodeExt2::FadeOut(*btnPlayText, 0);
+  particle->SetActive(false);
+  constexpr float kPause = 0.25f;
+  RunAfter(kPause, [this] { Animation(); });
+  RunAfter(kPause + kPlayFadeSeconds, [this] { AnimationParticle(); });
+}
+
+void MainSceneHandler::Animation() {
+  NodeExt2::FadeIn(*btnPlayImg, kPlayFadeSeconds);
+  NodeExt2::FadeIn(*btnPlayText, kPlayFadeSeconds);
+}
+
+void MainSceneHandler::AnimationParticle() { particle->SetActive(true); }
+
+void MainSceneHandler::ShowPopups() {
+  const Scene::OnClose refreshCoins = Then([this] { RefreshCoins(); });
+  if (UpdatePopupHandler::IsShowUpdatePopup()) Scene::QueuePopup(UpdatePopupHandler::kName, {}, refreshCoins);
+  if (WelcomebackPopupHandler::IsPossibleWelcomeGift()) {
+    Scene::QueuePopup(WelcomebackPopupHandler::kName, {}, refreshCoins);
+  }
+  QueueDailyReward();
+  if (IsTicketGiftDue()) {
+    kLastTicketGift.SetToday();
+    Scene::QueuePopup(WelcomebackPopupHandler::kName, "ticket", refreshCoins);
+  }
+  QueueOffers();
+  if (WeekendSalePopupHandler::CanShowWeekendPopup()) {
+    Scene::QueuePopup("WeekendSalePopup", {}, ThenRefreshShop());
+  }
+}
+
+void MainSceneHandler::QueueDailyReward() {
+  if (Daily7RewardPopupHandler::IsPossibleDailyReward()) {
+    Scene::QueuePopup(Daily7RewardPopupHandler::kName, {}, Then([this] {
+                        RefreshCoins(true);
+                        btnDailyReward->SetActive(false);
+                      }));
+  } else if (DailyRewardPopupHandler::IsPossibleDailyReward()) {
+    Scene::QueuePopup(DailyRewardPopupHandler::kName, {}, ThenRefreshDailyReward());
+  }
+}
+
+void MainSceneHandler::RefreshDailyButton() {
+  btnDailyReward->SetActive(DailyRewardPopupHandler::IsPossibleDailyReward());
+}
+
+Scene::OnClose MainSceneHandler::ThenRefreshDailyReward() {
+  return Then([this] {
+    RefreshCoins();
+    RefreshDailyButton();
+  });
+}
+
+void MainSceneHandler::OnClickPlay() {
+  const Data::Level* level = CurrentLevel();
+  if (isPlay || !level) return;
+  TNSoundHelper::Play("btn_click");
+  WatchForSale();
+  Scene::ShowPopup(ReadyPopupHandler::kName, *level, [self = Ref(this), level = *level](const Value& result) {
+    if (self) self->OnReadyPopupClosed(level, result);
+  });
+}
+
+// Also a player who backs out may have spent or bought coins behind the ready popup.
+void MainSceneHandler::OnReadyPopupClosed(const Data::Level& level, const Value& result) {
+  RefreshCoins(true);
+  isPlay = StartLevel(level, result);
+}
+
+void MainSceneHandler::OnClickPackage() {
+  TNSoundHelper::Play("btn_click");
+  Scene::ChangeTo(PackageSceneHandler::kName, PackageSceneHandler::STATE::NONE);
+}
+
+void MainSceneHandler::OnClickDailyReward() {
+  TNSoundHelper::Play("btn_click");
+  Scene::ShowPopup(DailyRewardPopupHandler::kName, {}, ThenRefreshDailyReward());
+}

@@ -1,0 +1,66 @@
+#include "meta/popups/notice_popups.h"
+
+#include "core/navigation/scene.h"
+#include "core/sound/tn_sound_helper.h"
+#include "engine/runtime/application.h"
+#include "engine/text/label.h"
+#include "meta/popups/setting_popup_handler.h"
+#include "platform/core/context.h"
+#include "platform/core/platform_context.h"
+#include "play/coins/coin_counter.h"
+
+void NoticePopupHandler::OnEnterPopup(const Value&) { TNSoundHelper::Play("popup"); }
+
+void NoticePopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
+
+void NoticePopupHandler::Close() { Scene::ClosePopup(GetObject().Name()); }
+
+void NoticePopupHandler::ClickAndClose() {
+  TNSoundHelper::Play("btn_click");
+  Close();
+}
+
+const ClassTable& QuitPopupHandler::Class() const {
+  static const ClassTable table = Describe<QuitPopupHandler>("QuitPopupHandler", PopupHandler::Class())
+                                      .Message("OnClickYes", &QuitPopupHandler::OnClickYes)
+                                      .Message("OnClickNo", &QuitPopupHandler::OnClickNo)
+                                      .Message("OnClickSetting", &QuitPopupHandler::OnClickSetting);
+  return table;
+}
+
+void QuitPopupHandler::OnEnterPopup(const Value& param) {
+  NoticePopupHandler::OnEnterPopup(param);
+  ShowCoinCount(*textCoin, false);
+}
+
+void QuitPopupHandler::OnClickYes() {
+  TNSoundHelper::Play("btn_click");
+  engine::Application::Quit();
+}
+
+void QuitPopupHandler::OnClickSetting() {
+  TNSoundHelper::Play("btn_click");
+  Scene::ShowPopup(SettingPopupHandler::kName, SettingPopupHandler::STATE::OTHER);
+}
+
+const ClassTable& StoreUpdatePopupHandler::Class() const {
+  using Self = StoreUpdatePopupHandler;
+  static const ClassTable table = Describe<Self>("StoreUpdatePopupHandler", PopupHandler::Class())
+                                      .Message("OnClickUpdateNow", &Self::OnClickUpdateNow)
+                                      .Message("OnCloseUpdatePopup", &Self::OnCloseUpdatePopup);
+  return table;
+}
+
+void StoreUpdatePopupHandler::OnEnterPopup(const Value& param) {
+  NoticePopupHandler::OnEnterPopup(param);
+  const bool isApple = Tarnwick::Context::TNPlatform()->storeType == PlatformContext::StoreType::AppleStore;
+  description->SetText(text::Fill("New version\nis now available!\nUpdate from {0}\nand\nEnjoy {1}\nmore!",
+                                  isApple ? "App Store" : "Google Play", "Cardmere"));
+}
+
+const ClassTable& NetworkErrorPopupHandler::Class() const {
+  static const ClassTable table =
+      Describe<NetworkErrorPopupHandler>("NetworkErrorPopupHandler", PopupHandler::Class())
+          .Message("OnClickClose", &NetworkErrorPopupHandler::OnClickClose);
+  return table;
+}
