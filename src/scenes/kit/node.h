@@ -5,6 +5,9 @@
 
 namespace kit {
 
+// The size of a collider that covers the view in every window.
+inline constexpr Vec2 kBeyondAnyView{200};
+
 enum class Edge { LEFT, RIGHT, TOP, BOTTOM, TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
 enum class Axis { VERTICAL, HORIZONTAL };
 
@@ -82,9 +85,9 @@ class Node {
 
   // ---- Scrolling. Buttons made below these wait for the finger to rest, so that a drag passes them by. ----
 
-  // A clipped window with a scrollbar; converts to Ref<UIScrollableArea>, whose content length is yours to
-  // set. What is made below the handle goes into the content, whose origin is the middle of the window's top
-  // edge (rows go down from there) or, for a horizontal list, of its left edge.
+  // A clipped window with a scrollbar just outside it; converts to Ref<UIScrollableArea>, whose content
+  // length is yours to set. What is made below the handle goes into the content, whose origin is the middle
+  // of the window's top edge (rows go down from there) or, for a horizontal list, of its left edge.
   Node ScrollList(std::string name, Vec2 at, Vec2 size, Axis axis = Axis::VERTICAL) const;
   // A clipped row of pages with dots below it; converts to Ref<UIScrollPage>. The handler is its listener.
   Node Pager(std::string name, Vec2 at, Vec2 size) const;
@@ -99,6 +102,8 @@ class Node {
   Node Scaled(float factor) const;
   Node Turned(float degrees) const;
   Node Mirrored() const;
+  // Clockwise, without end.
+  Node Spinning(float secondsPerTurn) const;
   // Of the first sprite: Sized stretches or slices it, Fit keeps its proportions inside the box.
   Node Sized(Vec2 size) const;
   Node Fit(Vec2 box) const;
@@ -150,7 +155,7 @@ class Node {
       : object(&object), content(&content), handler(handler) {}
 
   Node Pill(std::string name, Hue hue, const Caption& caption, Vec2 at, float width, bool isSmall) const;
-  Node Window(std::string name, Vec2 origin, Rect area, Axis axis) const;
+  Node Scroller(std::string name, Vec2 origin, Rect window, Axis axis) const;
   [[noreturn]] void ThrowMissing(std::string_view what) const;
 
   Object* object;

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 class TouchUIItem;
+class UIScrollbar;
 class UIScrollbarExt;
 
 // A list: content that slides along one axis behind a window. It follows a drag of its background item,
@@ -41,7 +42,7 @@ class UIScrollableArea final : public Component {
   Event<UIScrollableArea&> OnScroll;
 
   Ref<Object> contentContainer;
-  Ref<UIScrollbarExt> scrollBar;
+  Ref<UIScrollbar> scrollBar;
   Ref<TouchUIItem> backgroundUIItem;
   Axes scrollAxes = Axes::YAxis;
   bool allowSwipeScrolling = true;
@@ -65,6 +66,8 @@ class UIScrollableArea final : public Component {
   void Coast(float deltaTime);
   void Move();
   void BeginMotion();
+  void Show(float position);
+  UIScrollbarExt* AutoScrollBar() const;
 
   float Range() const { return contentLength - visibleAreaLength; }
   // Positions along the axis grow towards the end of the content.
@@ -72,7 +75,6 @@ class UIScrollableArea final : public Component {
   float PointerPosition() const;
   float ContentPosition() const;
   void PlaceContent(float position);
-  void PlaceAtPercent();
   void SetLengths(float content, float visible);
   void RefreshScrollBar();
   void SendScrollMessage();
@@ -88,4 +90,6 @@ class UIScrollableArea final : public Component {
   int swipeFingerId = 0;
   float pressStart = 0, previousPointer = 0, contentStart = 0, destination = 0;
   float swipeCurrVelocity = 0;
+  Tween wheelGlide;
+  float wheelGoal = 0;
 };

@@ -33,6 +33,7 @@ class UIColorUpDown final : public UIItemControl {
   };
 
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override { SetColor(false); }
   void TweenTo(Renderer& renderer, Color color) const;
 
