@@ -13,6 +13,7 @@
 #include "monetisation/offers/ads_free_popup_handler.h"
 #include "play/ready/ready_popup_handler.h"
 #include "ui/animation/pudding_animation.h"
+#include "ui/input/touch_ui_item.h"
 #include "ui/layout/custom_stretcher.h"
 
 namespace {
@@ -139,11 +140,15 @@ void PackageSceneHandler::CreateLevel(int packIndex) {
   OnPackageShown.Raise(pack);
 }
 
+Object& PackageSceneHandler::QuestButton() const {
+  return questBadge->GetInParents<TouchUIItem>()->GetObject();
+}
+
 void PackageSceneHandler::SetTutorial() {
   if (!CMR::QuestManager::Instance().IsHintDue()) return EndTutorial();
   isTutorial = true;
   tutorialObj->SetActive(true);
-  auto& pulse = questBadge->Parent()->GetOrAdd<PuddingAnimation>();
+  auto& pulse = QuestButton().GetOrAdd<PuddingAnimation>();
   pulse.targetScale = Vec2(1.1f);
   // It reads its scale as it starts.
   pulse.SetEnabled(false);
@@ -153,7 +158,7 @@ void PackageSceneHandler::SetTutorial() {
 void PackageSceneHandler::EndTutorial() {
   isTutorial = false;
   tutorialObj->SetActive(false);
-  Object& button = *questBadge->Parent();
+  Object& button = QuestButton();
   if (auto* pulse = button.Get<PuddingAnimation>()) pulse->Destroy();
   button.GetTransform().SetLocalScale(1);
 }

@@ -38,6 +38,7 @@ class PackageSceneHandler : public LobbySceneHandler {
   PackageWidget& AddPackageCard();
   void ScrollToSelectedPackage();
   void CreateLevel(int packIndex);
+  Object& QuestButton() const;
   void SetTutorial();
   void EndTutorial();
 

@@ -21,6 +21,7 @@ constexpr float kOffStage = 100;
 constexpr float kSlideSeconds = 0.7f;
 // Brings a row in front of the hint's shade.
 constexpr float kHintLift = 15;
+constexpr float kCoinDepth = -20;
 
 bool IsClaimed(const Ref<QuestWidget>& row) { return row->QuestState() == QuestProgress::CLAIMED; }
 
@@ -111,9 +112,12 @@ void QuestPopupHandler::Animation(QuestWidget& row, Vec3 start) {
   CloseTutorial();
   Tweens::Complete(kClaimId);
   Scene::Lock();
-  const CoinFlight flight{
-      .from = start, .to = endPos->Position(), .parent = &GetObject(), .swells = true, .chimes = true};
-  FlyCoins(*this, flight, [] {});
+  const CoinFlight flight{.from = {Vec2(start), kCoinDepth},
+                          .to = {Vec2(endPos->Position()), kCoinDepth},
+                          .parent = &GetObject(),
+                          .swells = true,
+                          .chimes = true};
+  FlyCoins(*this, flight, nullptr);
 
   const Sequence sequence(*this);
   sequence.Insert(0, tween::LocalMoveX(row.GetTransform(), kOffStage, kSlideSeconds).SetEase(Ease::InQuad));

@@ -10,7 +10,6 @@
 #include "monetisation/rewards/grant.h"
 #include "monetisation/store/wallet.h"
 #include "play/coins/coin_counter.h"
-#include "play/coins/coin_flight.h"
 #include "social/analytics/custom_log.h"
 #include "ui/animation/node_ext2.h"
 #include "ui/input/touch_ui_item.h"
@@ -172,11 +171,7 @@ void DailyRewardPopupHandler::OnClickVideo() {
 
 void DailyRewardPopupHandler::ClaimAnimation(Action onComplete) {
   if (rewardItem != "coin") return onComplete();
-  const CoinFlight flight{.from = coinStartTrans->Position(),
-                          .to = coinGoalTrans->Position(),
-                          .parent = &GetObject(),
-                          .duration = 1};
-  FlyCoins(*this, flight, std::move(onComplete));
+  FlyGiftCoins(*coinStartTrans, *coinGoalTrans, /*isArced=*/false, std::move(onComplete));
 }
 
 // The economy report counts the plain prize, also when a video has doubled it.

@@ -19,6 +19,8 @@ class GiftPopupHandler : public PopupHandler {
   // After a press that came to nothing, such as a failed video.
   void AllowAnotherPress() { isClick = false; }
   bool IsSettled() const { return isClick; }
+  // Flies coins in front of the popup, straight or in an arc, for a second.
+  void FlyGiftCoins(const Transform& start, const Transform& goal, bool isArced, Action onArrival);
   // Closes the popup as soon as the navigator allows it.
   void Close() { StartRoutine(CoClose()); }
 

@@ -4,7 +4,6 @@
 #include "core/sound/tn_sound_helper.h"
 #include "engine/text/label.h"
 #include "monetisation/rewards/grant.h"
-#include "play/coins/coin_flight.h"
 
 const ClassTable& UpdatePopupHandler::Class() const {
   static const ClassTable table =
@@ -35,12 +34,7 @@ void UpdatePopupHandler::OnClickClaim() {
   if (!Accept(Press::SILENT)) return;
   Grant(rewardItem, rewardValue, "updatereward", LOG_FROM::UPDATE_REWARD);
   if (rewardItem != "coin") return Close();
-
-  const Vec3 start = coinStartTrans->Position();
-  const Vec3 goal = coinGoalTrans->Position();
-  const Vec3 bend{start.x - 1, start.y + 2, goal.z};
-  FlyCoins(*this, {.from = start, .to = goal, .parent = &GetObject(), .duration = 1, .via = {bend}},
-           [this] { Close(); });
+  FlyGiftCoins(*coinStartTrans, *coinGoalTrans, /*isArced=*/true, [this] { Close(); });
 }
 
 void UpdatePopupHandler::OnClickClose() {

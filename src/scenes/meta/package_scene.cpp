@@ -1,0 +1,98 @@
+#include "engine/input/box_collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/veil.h"
+#include "engine/text/label.h"
+#include "meta/map/package_scene_handler.h"
+#include "meta/map/package_scene_navigation.h"
+#include "meta/map/package_widget.h"
+#include "meta/package_name.h"
+#include "scenes/meta/meta_parts.h"
+#include "scenes/meta/meta_screens.h"
+#include "ui/scroll/ui_scrollable_area.h"
+
+using namespace kit;
+using namespace meta_parts;
+
+namespace {
+
+// The banner's two places and the heights at which it appears count on these.
+constexpr float kListY = -0.1f;
+constexpr float kListHeight = 15;
+constexpr float kFirstCardY = 6.2f;
+constexpr float kPackagesX = -11.4f;
+constexpr float kSideX = 13.4f;
+
+constexpr Vec2 kQuestButton{14.1f, kTopBarY};
+constexpr float kHintDepth = -10;
+
+Ref<PackageSceneNavigation> AddNavigation(const Node& screen) {
+  const Node group = screen.Group("navigation", {kPackagesX, kFirstCardY});
+  auto& navigation = group.Add<PackageSceneNavigation>();
+  const Node banner = group.Group("banner").Hidden();
+  banner.Add<BoxCollider>(Vec2(10.2f, 2.4f));
+  const auto mask = [&](const char* name, float y) {
+    return banner.Plate(name, "well", {0, y}, {10.3f, 2.6f});
+  };
+  navigation.masks = {mask("topMask", -0.08f), mask("bottomMask", 0.08f)};
+  banner.Plate("bg", "btn_gold_m", {}, {10, 2.3f});
+  navigation.packageName = banner.Text("label", {}, {0, 0.14f}, kTitle.Sized(0.9f), 8.4f);
+  navigation.parent = banner;
+  return navigation;
+}
+
+void AddLists(const Node& screen, PackageSceneHandler& handler) {
+  screen.Panel("panel", {-4.2f, -0.2f}, {26.3f, 16.5f}).AtDepth(1);
+  handler.packageScrollableArea =
+      RowList(screen, "packages", {kPackagesX, kListY}, {10.2f, kListHeight}, 1.2f);
+  handler.levelScrollableArea = RowList(screen, "levels", {1.1f, kListY}, {12.6f, kListHeight}, 1.4f);
+  handler.navigation = AddNavigation(screen);
+}
+
+// The picture and the name of the package on show.
+void AddPostcard(const Node& screen, PackageSceneHandler& handler) {
+  const Node postcard = screen.Group("postcard", {kSideX, 4.3f}).Turned(-3);
+  Sprite& picture = postcard.Image("picture", "package_0").Get<Sprite>();
+  Label& name = postcard.Text("name", {}, {0, -2.75f}, kTitle.Sized(1.05f), 7.6f).Get<Label>();
+  handler.OnPackageShown.Add(picture, [&picture, &name](const Data::Pack& pack) {
+    picture.SetSprite(PackagePicture(pack.index));
+    name.SetText(PackageName(pack.index));
+  });
+}
+
+void AddTopBar(const Node& screen, PackageSceneHandler& handler) {
+  constexpr float kY = 9;
+  const Node left = screen.Pinned(Edge::TOP_LEFT);
+  left.RoundButton("close", Hue::CORAL, "icon_home", {-16.4f, kY}, 1.8f).OnClick("OnClickClose").Silent();
+  handler.textCoin = left.CoinBar("coins", {-11.8f, kY}, "OnClickStore").Silent();
+  handler.textTotalStar = left.Counter("stars", "icon_star", {-6.1f, kY}, 4.2f);
+
+  CornerSettings(screen);
+  const Node quest =
+      screen.Pinned(Edge::TOP_RIGHT).RoundButton("quest", Hue::BLUE, "icon_quest", kQuestButton, 1.9f);
+  quest.OnClick("OnClickQuest").Silent().AtDepth(kHintDepth - 1)["icon"].Fit(Vec2(1.3f));
+  handler.questBadge = AttentionBadge(quest, {0.8f, 0.6f});
+}
+
+// Shades everything but the quest button, which stands in front of it.
+Node AddQuestHint(const Node& screen) {
+  const Node hint = screen.Pinned(Edge::TOP_RIGHT).Group("hint").AtDepth(kHintDepth).Hidden();
+  hint.TapArea("shade").Add<engine::Veil>(kVeil.WithAlpha(0.55f));
+  hint.Image("wobba", "wobba_point", {3.4f, -0.6f});
+  hint.SpeechBubble("bubble", Key("map_quest_hint"), {6.6f, 4.6f}, {10.4f, 3.8f}, -1.4f);
+  const Node hand = hint.Image("hand", "tutorial_hand", kQuestButton + Vec2(0.8f, -2.3f)).AtDepth(-2);
+  Bobbing(hand, 0.45f, 1);
+  return hint;
+}
+
+}  // namespace
+
+void BuildPackageScene(Object& root) {
+  auto& handler = root.Add<PackageSceneHandler>();
+  const Node screen = SceneFrame(root, handler);
+  AddLists(screen, handler);
+  AddPostcard(screen, handler);
+  screen.Image("wobba", "wobba_map", {kSideX, -6.3f}).Scaled(0.9f).Mirrored();
+  AddOfferButtons(screen, handler, {15.3f, -1.4f});
+  AddTopBar(screen, handler);
+  handler.tutorialObj = AddQuestHint(screen);
+}
