@@ -2,7 +2,7 @@
 
 #include "board/cards/card_list.h"
 #include "board/rules/ranks.h"
-#include "core/data/records.h"
+#include "core/data/format/bottom_cards.h"
 #include "core/pool/tn_recycler.h"
 #include "engine/input/pointer.h"
 
@@ -32,6 +32,10 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   // Set-up and value.
   void SetIndex(Vec3 cell, std::string matrix4x4);
   Vec3 GetIndex() const { return index; }
+  Data::Cell GetCell() const;
+  // Where the level put the card, in the board's frame.
+  Vec3 RestPosition() const { return restPosition; }
+  float RestAngle() const { return restAngle; }
   // Draws a suit, and a rank too when given none.
   void SetCardNumber(int cardNum);
   void SetAbility(const Data::CardData& data);
@@ -78,6 +82,7 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   void UpdateUseHammerItem();
   void ShowAbilityAnimation();
   void UpdateVisibleCard(bool isVisible);
+  void ForgetCard(const Card& other);
   void Animation(CardsAction OnStart, CardsAction OnComplete);
   void Animation(Vec3 targetPos, Vec3 targetScale, Action OnStart, Action OnComplete);
   void Animation(Vec3 target, Quat rotation, Action OnComplete);
@@ -95,6 +100,10 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   void CompleteAnimation();
   // The id of this card's tween of one kind: "move", "rotation", "shake"...
   std::string TweenId(std::string_view kind) const;
+  // Ends the running animation of that kind and begins the next, during which the card ignores taps.
+  Sequence BeginAnimation(std::string_view kind, Action OnComplete = {});
+  // A blocked card ignores taps from a hit until the sweep has passed.
+  void SetBeingHit(bool value);
 
   // Set by the template.
   Ref<Sprite> img_card;
@@ -137,11 +146,14 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   void ResetOverlayPlacement();
   void ShowOverlays();
   void TurnOver(float startTime, Action atEdge);
-  void EndOwnAnimation();
+  void RefreshPlayingAnimation();
 
   Cards bottomCards;
   Cards topCards;
   // Column, row and layer.
   Vec3 index{0};
+  Vec3 restPosition{0};
+  float restAngle = 0;
   int inkCount = 0;
+  bool isBeingHit = false;
 };

@@ -78,7 +78,7 @@ class CardHandler final : public SingletonComponent<CardHandler> {
     std::vector<Data::Cell> bottomCards;
   };
 
-  Card* TakeFromPool();
+  Card* TakeFromPool(Vec3 cell, std::string matrix);
   void CreateCard(const Data::CardData& record);
   void ResolvePendingLinks(Card& card);
   void LinkBottomCards(Card& card, std::string_view text);
@@ -86,6 +86,7 @@ class CardHandler final : public SingletonComponent<CardHandler> {
   void RemoveAllCard();
   void ApplyBoardChance();
   void CoverAgain(Card& card);
+  void ForgetCard(const Card& card);
 
   RankBucket burketCardList;
   int cardChancePercent = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "board/play_state.h"
-#include "core/pool/tn_recycler.h"
+#include "board/effects/board_effect.h"
 
 namespace engine {
 class Animator;
 }
 
 // The ribbon that announces a booster before play. Input is locked until it has called back.
-class ItemUseEffect final : public TNRecycler {
+class ItemUseEffect final : public BoardEffect {
  public:
   static constexpr const char* kPoolItem = "itemUsePopup";
 
@@ -21,5 +21,6 @@ class ItemUseEffect final : public TNRecycler {
   Ref<engine::Animator> animator;
 
  private:
-  Routine CoShow(Action OnComplete);
+  void ShowBooster(std::string_view textKey, std::string_view icon);
+
 };

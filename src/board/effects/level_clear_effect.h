@@ -1,15 +1,16 @@
 #pragma once
 
-#include "core/pool/tn_recycler.h"
+#include "board/effects/board_effect.h"
 
 namespace engine {
 class Animator;
 }
 
 // The banner of a cleared level, from which the reward flies to the coin counter.
-class LevelClearEffect final : public TNRecycler {
+class LevelClearEffect final : public BoardEffect {
  public:
   static constexpr const char* kPoolItem = "LevelClear";
+  static constexpr const char* kClearClip = "clear";
 
   const ClassTable& Class() const override;
   void Release() override;
@@ -23,10 +24,9 @@ class LevelClearEffect final : public TNRecycler {
   Ref<Label> textCoin;
 
  private:
-  Routine CoBanner(Vec3 coinPos, Action OnComplete);
+  void SendCoins(Vec3 coinPos, Action OnComplete);
   void ResetLastTrigger();
 
   std::string lastPlayAniName;
   float clearAniTime = 0;
-  float timeClearAniTime = 0;
 };

@@ -22,7 +22,7 @@ class CardHintHandler final : public Component {
  private:
   Routine CoUpdateHint();
   void FindHintCard();
-  void Mark(const Transform& target);
+  void Mark(Vec3 position, float angle);
 
   std::vector<Ref<Object>> hints;
   bool isUse = false;

@@ -10,7 +10,8 @@ class ComboHandler final : public Component {
 
   const ClassTable& Class() const override;
 
-  void Init(int levelCost);
+  // At the start of every attempt, with what the level cost.
+  void Init(int cost);
   void IncreaseCombo();
   // A draw ends the combo; an undo takes `count` off it.
   void DecreaseCombo();
@@ -30,6 +31,7 @@ class ComboHandler final : public Component {
  private:
   int GetWobbaComboReward();
   void UpdatePips();
+  void CountCheers(int change);
 
   // Takes since the last bonus, and since the last draw.
   int currentCombo = 0;
@@ -37,4 +39,5 @@ class ComboHandler final : public Component {
   int sumComboCount = 0;
   int rewardCount = 0;
   int levelCost = 0;
+  int runningCheers = 0;
 };

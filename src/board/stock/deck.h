@@ -15,7 +15,7 @@ class Deck final : public TNRecycler {
   void Release() override;
 
   // Face down and blank.
-  void Init(bool isJoker);
+  void Init(bool willBeJoker);
   // Gives a turning card its value: with that chance, a rank next to one of the listed cards.
   void SetCard(int chancePercent, const Cards& visibleCardList);
   void ChangeCard(const Deck& deck, bool isJokerSound);
@@ -50,7 +50,6 @@ class Deck final : public TNRecycler {
 
  private:
   void ShowValue();
-  std::string MoveId() const;
 
   DECKTYPE deckType = DECKTYPE::NORMAL;
   bool isUndoCard = false;

@@ -30,6 +30,8 @@ class DeckHandler final : public SingletonComponent<DeckHandler>, public engine:
   int CarddeckChancePercent() const { return carddeckChancePercent; }
   void ChangeCardChance(int cardChance) { carddeckChancePercent = cardChance; }
   void MakeChanceCardList();
+  // 0 for a joker, and between levels.
+  int OpenRank() const { return CurrentDeck ? CurrentDeck->CardNumber : kNoRank; }
 
   // The open card is not counted. Card 0 is the next to turn.
   int GetCardCount() const { return static_cast<int>(deckList.size()); }
@@ -77,6 +79,7 @@ class DeckHandler final : public SingletonComponent<DeckHandler>, public engine:
   void GiveValue(Deck& deck, int chancePercent);
   void FitTapArea();
 
+  void Adjust(std::optional<int> percent);
   void WelcomeBackDeckChance(int basePercent);
   void ContinueusFailDeckChance(int basePercent);
   void ContinueusSuccessDeckChance(int basePercent);
@@ -86,12 +89,16 @@ class DeckHandler final : public SingletonComponent<DeckHandler>, public engine:
 
   void AnimateDraw();
   void FinishDraw();
+  void FinishUndo();
+  static Vec3 StockPlace(int index, int count);
   void DropIn(Deck& deck, int order, float value, const Action& OnComplete);
   Routine CoRewardCoin(std::function<void(int)> UpdateScore);
   void CashIn(int index, const std::function<void(int)>& UpdateScore);
 
   std::vector<CardInfo> collectStack;
   std::vector<Ref<Deck>> deckList;
+  // On its way back to the stock.
+  Ref<Deck> undoneCard;
   const Cards* visibleCardList = nullptr;
   // The uncovered cards that a drawn rank may aim at.
   Cards chanceCardList;
