@@ -10,7 +10,8 @@
 
 namespace {
 
-// A take that is still in the air is the open card already: it lands at once, and the copy goes on from there.
+// A take that is still in the air is the open card already: it lands at once, and the copy goes on from
+// there.
 Card* CopyFlyingCard(Card& flying) {
   const Transform& place = flying.GetTransform();
   Card* copy = CardHandler::Instance().CopyToEmptyCard(place.Position(), place.LocalEulerAngles(),

@@ -32,7 +32,8 @@ void BombCardAbility::UpdateCard(Card& card) {
 
 void BombCardAbility::Animation(Card& card, CardsAction OnStart, CardsAction OnComplete) {
   animator->SetTrigger(kFuseTrigger);
-  CardHandler::Instance().StartRoutine(CoExplode(card, neighborCards, std::move(OnStart), std::move(OnComplete)));
+  CardHandler::Instance().StartRoutine(
+      CoExplode(card, neighborCards, std::move(OnStart), std::move(OnComplete)));
 }
 
 Routine BombCardAbility::CoExplode(Ref<Card> bomb, Cards neighbours, CardsAction OnStart,

@@ -2,6 +2,7 @@
 
 #include "board/cards/card_handler.h"
 #include "core/sound/tn_sound_helper.h"
+#include "engine/input/box_collider.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ constexpr float kArcHeight = 5;
 // A flying card passes in front of the whole board.
 constexpr Vec3 kForward{0, 0, -10};
 
+// A card in the air must not swallow the taps on those that it passes.
 Sequence BeginFlight(Card& card, Action OnComplete) {
   const Sequence flight = card.BeginAnimation("move", std::move(OnComplete));
   Transform& transform = card.GetTransform();
   transform.SetLocalPosition(transform.LocalPosition() + kForward);
+  card.collider->SetEnabled(false);
   return flight;
 }
 
@@ -34,7 +37,8 @@ float ICardAbility::SpinAngle(bool isForwards, const Card& card) {
   return static_cast<int>(card.GetTransform().LocalEulerAngles().z) != 0 ? 0 : -360;
 }
 
-void ICardAbility::Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Action OnStart, Action OnComplete) {
+void ICardAbility::Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Action OnStart,
+                             Action OnComplete) {
   Transform& transform = card.GetTransform();
   const Sequence flight = BeginFlight(card, [&card, targetPos, OnComplete] {
     card.UpdateCardAfterAnimation();
@@ -56,12 +60,12 @@ void ICardAbility::Animation(Card& card, Vec3 target, Quat rot, Action OnComplet
   const Vec3 to = target + kForward;
   const float angle = engine::ToEuler(rot).z;
   const float spin = static_cast<int>(angle) > 180 ? angle : angle + 360;
-  BeginFlight(card,
-              [&transform, target, OnComplete] {
-                transform.SetLocalPosition(target);
-                if (OnComplete) OnComplete();
-              })
-      .Insert(0, tween::LocalPath(transform, {TopOfArc(target, to.z), to}, kFlightTime))
+  const Sequence flight = BeginFlight(card, [&card, target, OnComplete] {
+    card.GetTransform().SetLocalPosition(target);
+    card.collider->SetEnabled(true);
+    if (OnComplete) OnComplete();
+  });
+  flight.Insert(0, tween::LocalPath(transform, {TopOfArc(target, to.z), to}, kFlightTime))
       .Join(tween::LocalRotate(transform, {0, 0, spin}, kSpinTime, Turn::FULL));
 }
 

@@ -36,7 +36,8 @@ class ICardAbility : public std::enable_shared_from_this<ICardAbility> {
  protected:
   // Lifts the card off those below it and turns up the ones that come free.
   static void Uncover(Card& card);
-  // The z angle at which a flying card's spin ends. One that flies to the right turns a whole circle forwards.
+  // The z angle at which a flying card's spin ends. One that flies to the right turns a whole circle
+  // forwards.
   static float SpinAngle(bool isForwards, const Card& card);
 };
 

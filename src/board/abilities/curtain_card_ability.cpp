@@ -17,7 +17,8 @@ void CurtainCardAbility::UpdateCard(Card& taken) {
 void CurtainCardAbility::UpdateVisibleCard(bool isVisible) {
   if (!isVisible) return;
   for (const Ref<Card>& other : CardHandler::Instance().VisibleCardList()) {
-    if (other == card || Holds(aroundCards, *other) || !IsInInkReach(card->GetCell(), other->GetCell())) continue;
+    if (other == card || Holds(aroundCards, *other) || !IsInInkReach(card->GetCell(), other->GetCell()))
+      continue;
     other->SetCurtainImage(true);
     aroundCards.push_back(other);
   }

@@ -29,12 +29,13 @@ void LinkCardAbility::UpdateCard(Card& card) {
 
 void LinkCardAbility::Animation(Card&, Vec3, Vec3, Action, Action OnComplete) {
   BoardLock::Acquire();
-  link2->Animation(link1->GetTransform().Position(), *link1, [self = shared_from_this(), net = link1, OnComplete] {
-    self->UpdateCardAfterAnimation(*net);
-    // First, because the completion may end the attempt and lock the navigator for that.
-    BoardLock::Release();
-    if (OnComplete) OnComplete();
-  });
+  link2->Animation(link1->GetTransform().Position(), *link1,
+                   [self = shared_from_this(), net = link1, OnComplete] {
+                     self->UpdateCardAfterAnimation(*net);
+                     // First, because the completion may end the attempt and lock the navigator for that.
+                     BoardLock::Release();
+                     if (OnComplete) OnComplete();
+                   });
 }
 
 // The fish swims off with the effect, and its card shrinks away in what is left of the sweep.

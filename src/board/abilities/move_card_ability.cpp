@@ -60,7 +60,8 @@ void Swap(Card& card, Card& partner) {
 
 }  // namespace
 
-MoveCardAbility::MoveCardAbility(Card& card, int moveTurn) : CountdownCardAbility(card, "card_move", moveTurn) {}
+MoveCardAbility::MoveCardAbility(Card& card, int moveTurn)
+    : CountdownCardAbility(card, "card_move", moveTurn) {}
 
 void MoveCardAbility::UpdateCard(Card& card) {
   Uncover(card);

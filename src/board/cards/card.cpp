@@ -9,6 +9,7 @@
 #include "board/play_state.h"
 #include "board/rules/chance.h"
 #include "core/data/format/matrix_extensions.h"
+#include "engine/input/box_collider.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Card::SetIndex(Vec3 cell, std::string matrix4x4) {
   IsFaceUp = IsPlayingAnimation = willBeRemove = willBeMove = IsHintCard = isLeaving = isBeingHit = false;
   bottomCards.clear();
   topCards.clear();
+  collider->SetEnabled(true);
   index = cell;
   originalMatrix = std::move(matrix4x4);
 

@@ -106,6 +106,7 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   void SetBeingHit(bool value);
 
   // Set by the template.
+  Ref<BoxCollider> collider;
   Ref<Sprite> img_card;
   Ref<Sprite> img_ability;
   Ref<Label> behaviourTurn;

@@ -28,6 +28,7 @@ void Card::ResetOverlayPlacement() {
   img_card->GetObject().SetActive(true);
   img_card->GetTransform().SetLocalPosition(Vec3(0));
   img_card->GetTransform().SetLocalScale(1);
+  img_card->GetTransform().SetLocalEulerAngles(Vec3(0));
   img_ability->GetTransform().SetLocalScale(1);
   img_ability->GetTransform().SetLocalPosition({0, 0, -0.1f});
 }
@@ -96,7 +97,8 @@ void Card::SetCurtainImage(bool isOn) {
 void Card::SetAbilityImage(std::string_view spriteName) { img_ability->SetSprite(spriteName); }
 
 void Card::UpdateMultiBarrierImage(int count) {
-  for (int layer = 0; layer < std::ssize(multiBarriers); ++layer) multiBarriers[layer]->SetActive(layer < count);
+  for (int layer = 0; layer < std::ssize(multiBarriers); ++layer)
+    multiBarriers[layer]->SetActive(layer < count);
 }
 
 Label& Card::TextTurn() const { return *behaviourTurn; }

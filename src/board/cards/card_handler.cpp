@@ -12,7 +12,9 @@ const ClassTable& CardHandler::Class() const {
   return table;
 }
 
-bool CardHandler::IsUncovered(const Card& card) const { return card.IsVisible && Holds(visibleCardList, card); }
+bool CardHandler::IsUncovered(const Card& card) const {
+  return card.IsVisible && Holds(visibleCardList, card);
+}
 
 Rect CardHandler::GetCardBound() const {
   Rect bounds = Rect::Around(GetTransform().Position(), Vec2(0));

@@ -1,6 +1,7 @@
 // What the hammer, the wave and the bomb booster do to the tableau.
 
 #include "board/cards/card_handler.h"
+#include "board/effects/card_effects.h"
 #include "board/play_state.h"
 #include "board/rules/chance.h"
 #include "board/stock/deck_handler.h"
@@ -31,6 +32,7 @@ void CardHandler::UpdateUseHammerItem(Card& card) {
     ChangeChanceCard();
   }
   card.UpdateUseHammerItem();
+  ShowCardEffect(card_effect::kShatter, card);
   UpdateVisibleCardList(card);
   UpdateRemove(card, true);
   UpdateVisibleCards();

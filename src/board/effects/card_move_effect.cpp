@@ -55,7 +55,8 @@ void CardMoveEffect::AddTurnOver(const Sequence& sequence) {
   for (const auto& [image, other] : {std::pair(img_card1, img_card2), std::pair(img_card2, img_card1)}) {
     const float angle = other->GetTransform().LocalEulerAngles().z;
     sequence.Insert(kCrossingTime, tween::LocalRotate(image->GetTransform(), {0, 90, angle}, kHalfFlip))
-        .Insert(kCrossingTime + kHalfFlip, tween::LocalRotate(image->GetTransform(), {0, 0, angle}, kHalfFlip));
+        .Insert(kCrossingTime + kHalfFlip,
+                tween::LocalRotate(image->GetTransform(), {0, 0, angle}, kHalfFlip));
   }
   sequence.InsertCallback(kCrossingTime + kHalfFlip, [this] {
     img_card1->SetSprite(kBackSprite);

@@ -11,5 +11,6 @@ class CoinLabel : public BoardEffect {
 
  protected:
   void Show(std::string amount, float alpha);
-  void InsertFade(const Sequence& sequence, float start, float alpha, float duration, Ease ease = Ease::OutQuad);
+  void InsertFade(const Sequence& sequence, float start, float alpha, float duration,
+                  Ease ease = Ease::OutQuad);
 };

@@ -1,5 +1,6 @@
 #include "board/effects/item_hammer.h"
 
+#include "board/cards/card_handler.h"
 #include "core/sound/tn_sound_helper.h"
 #include "engine/effects/animator.h"
 
@@ -10,6 +11,7 @@ const ClassTable& ItemHammer::Class() const {
 
 void ItemHammer::Play(Vec3 pos, Action OnComplete) {
   GetTransform().SetPosition(pos - Vec3(0, 0, 5));
+  GetTransform().SetLocalScale(CardHandler::Instance().GetTransform().LocalScale());
   animator->ResetTrigger(kTrigger);
   animator->SetTrigger(kTrigger);
   BeginSequence(std::move(OnComplete)).AppendInterval(kDuration).InsertCallback(kStrikeTime, [] {

@@ -19,5 +19,4 @@ class ItemHammer final : public BoardEffect {
 
   // Set by the template.
   Ref<engine::Animator> animator;
-
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/play_state.h"
 #include "board/effects/board_effect.h"
+#include "board/play_state.h"
 
 namespace engine {
 class Animator;
@@ -22,5 +22,4 @@ class ItemUseEffect final : public BoardEffect {
 
  private:
   void ShowBooster(std::string_view textKey, std::string_view icon);
-
 };

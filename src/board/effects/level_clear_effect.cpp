@@ -38,7 +38,10 @@ void LevelClearEffect::Play(Vec3 coinPos, Action OnComplete) {
 
 void LevelClearEffect::SendCoins(Vec3 coinPos, Action OnComplete) {
   constexpr float kDepth = -20;
-  const CoinFlight flight{
-      .from = {0, 0, kDepth}, .to = {Vec2(coinPos), kDepth}, .duration = 0.5f, .swells = true, .chimes = true};
+  const CoinFlight flight{.from = {0, 0, kDepth},
+                          .to = {Vec2(coinPos), kDepth},
+                          .duration = 0.5f,
+                          .swells = true,
+                          .chimes = true};
   FlyCoins(*this, flight, [this, OnComplete] { Finish(OnComplete); });
 }

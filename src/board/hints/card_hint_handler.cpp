@@ -15,8 +15,8 @@ bool DeservesHint(const Card& card, const Deck& open) {
 }  // namespace
 
 const ClassTable& CardHintHandler::Class() const {
-  static const ClassTable table =
-      Describe<CardHintHandler>("CardHintHandler", Component::Class()).Property("IsUse", &CardHintHandler::IsUse);
+  static const ClassTable table = Describe<CardHintHandler>("CardHintHandler", Component::Class())
+                                      .Property("IsUse", &CardHintHandler::IsUse);
   return table;
 }
 

@@ -47,7 +47,8 @@ void ComboHandler::IncreaseCombo() {
   UpdatePips();
   CMR::QuestManager::Instance().UpdateComboQuest(continueusCombo);
   GooglePlayPopupHandler::ReportComboQuest();
-  if (continueusCombo > 0) TNSoundHelper::Play(fmt::format("combo{}", std::min(continueusCombo, COMBO_COUNT)));
+  if (continueusCombo > 0)
+    TNSoundHelper::Play(fmt::format("combo{}", std::min(continueusCombo, COMBO_COUNT)));
 }
 
 void ComboHandler::DecreaseCombo() {

@@ -28,7 +28,9 @@ const ClassTable& ScoreHandler::Class() const {
   return table;
 }
 
-ScoreSegment& ScoreHandler::Segment(int index) const { return *std::array{progress1, progress2, progress3}[index]; }
+ScoreSegment& ScoreHandler::Segment(int index) const {
+  return *std::array{progress1, progress2, progress3}[index];
+}
 
 void ScoreHandler::Init(int star1Score, int star2Score, int star3Score) {
   StopAllRoutines();
@@ -63,7 +65,8 @@ void ScoreHandler::QueueBarSteps() {
   int start = 0;
   for (int i = 0; i < kStars; start = thresholds[i++]) {
     if (currentScore < thresholds[i]) {
-      const float share = static_cast<float>(currentScore - start) / static_cast<float>(thresholds[i] - start);
+      const float share =
+          static_cast<float>(currentScore - start) / static_cast<float>(thresholds[i] - start);
       return scoreQueue.push_back({Segment(i), 1 - share});
     }
     if (!stars[i]->IsActiveSelf()) scoreQueue.push_back({Segment(i), 0});

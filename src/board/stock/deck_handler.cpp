@@ -30,7 +30,9 @@ void DeckHandler::Init() {
 }
 
 // The stock fans out to the left, each card behind the one before.
-Vec3 DeckHandler::StockPlace(int index, int count) { return {-kCardStep * index, 0, kDepthStep * (index - count)}; }
+Vec3 DeckHandler::StockPlace(int index, int count) {
+  return {-kCardStep * index, 0, kDepthStep * (index - count)};
+}
 
 void DeckHandler::EnterGame(const Data::Level& levelData, const Cards& uncoveredCards) {
   LeaveGame();
@@ -134,7 +136,8 @@ Rect DeckHandler::GetDeckBound(int count) const {
 
 bool DeckHandler::CanCollectCard(Card& selectedCard) {
   if (!CurrentDeck) return false;
-  const bool fits = CurrentDeck->Type() == Deck::DECKTYPE::JOKER || IsNextTo(OpenRank(), selectedCard.CardNumber);
+  const bool fits =
+      CurrentDeck->Type() == Deck::DECKTYPE::JOKER || IsNextTo(OpenRank(), selectedCard.CardNumber);
   if (fits) selectedCard.willBeRemove = true;
   return fits;
 }

@@ -6,7 +6,8 @@
 #include "board/stock/deck_handler.h"
 #include "core/startup/director.h"
 #include "meta/stored_day.h"
-#include "platform/context/platform_context.h"
+#include "platform/core/context.h"
+#include "platform/core/platform_context.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ void DeckHandler::Adjust(std::optional<int> percent) {
 }
 
 void DeckHandler::WelcomeBackDeckChance(int basePercent) {
-  if (*Director::didWelcomebackChance) return;
-  const int daysAway = (Clock::UtcNow() - LASTPLAYED).WholeDays();
+  const auto& platform = Tarnwick::Context::TNPlatform();
+  if (!platform || *Director::didWelcomebackChance) return;
+  const int daysAway = (Clock::UtcNow() - platform->lastPlayed).WholeDays();
   Adjust(stock_chance::AfterAbsence(basePercent, daysAway));
 }
 
