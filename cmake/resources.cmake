@@ -25,6 +25,7 @@ endfunction()
 
 cardmere_copy_resources(tables ${CARDMERE_ASSETS}/tables . *)
 cardmere_copy_resources(sound ${CARDMERE_ASSETS}/sound sound *.ogg)
+cardmere_copy_resources(pages ${CARDMERE_ASSETS}/pages pages *)
 
 foreach(font CherryBomb-Regular.otf Dosis-ExtraBold.otf NanumSquareRoundB.ttf)
   file(GLOB_RECURSE installed /usr/share/fonts/${font} /usr/local/share/fonts/${font})

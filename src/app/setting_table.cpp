@@ -70,6 +70,8 @@ std::vector<Setting> AllSettings() {
       Number("automationPort", &Settings::automationPort, "a port from 1 to 65535", 1, 65535),
       Address("googleStoreUrl", &Settings::googleStoreUrl),
       Address("appleStoreUrl", &Settings::appleStoreUrl),
+      Address("analyticsLogUrl", &Settings::analyticsLogUrl),
+      Address("storePageUrl", &Settings::storePageUrl),
       Address("controlCentreUrl", &Settings::controlCentreUrl),
       Text("controlCentreKey", &Settings::controlCentreKey),
   };

@@ -15,6 +15,11 @@ class Services {
     return **slot<Interface>;
   }
 
+  template <class Interface>
+  static bool Has() {
+    return *slot<Interface> != nullptr;
+  }
+
   template <class Interface, class Implementation, class... Args>
   static Implementation& Provide(Args&&... args) {
     auto service = std::make_unique<Implementation>(std::forward<Args>(args)...);

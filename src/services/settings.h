@@ -32,6 +32,9 @@ struct Settings {
   int automationPort = 14813;
 
   // Without its address, a service sends nothing.
+  std::string analyticsLogUrl;
+  // An app's id is appended to it.
+  std::string storePageUrl;
   std::string controlCentreUrl;
   std::string controlCentreKey;
   // Where the newest version is looked up, in a build for that store.

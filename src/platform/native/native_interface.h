@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 #include "services/device/device.h"
 #include "services/plugin/ad_size.h"
 
@@ -54,6 +55,8 @@ class NativeInterface {
   // A share answers whether it was cancelled.
   static void ShowShare(const std::string& title, const std::string& message);
   static void ShowShare(const std::string& title, const std::string& message, BoolCallback callback);
+  static void ShowShare(const std::string& title, const std::string& message, const engine::Texture& texture,
+                        BoolCallback callback);
 
   static void ChoosePhotoAlbum(PathCallback callback);
   static void TakePhoto(int width, int height, const std::string& fileName, PathCallback callback);

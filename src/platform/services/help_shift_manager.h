@@ -8,6 +8,7 @@ class HelpShiftManager final : public Component {
   const ClassTable& Class() const override;
 
   void ShowHelp();
+  void RegisterToken(std::string token);
 
  private:
   void Awake() override;

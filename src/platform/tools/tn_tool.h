@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 
 struct DisplayMetrics;
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace TNCommon {
 
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Color32&) const = default;
-};
+using Color32 = engine::Pixel;
 
 // How a canvas scales with the screen: to the width (match 0), the height (1) or in between.
 struct CanvasScaling {
@@ -41,6 +43,14 @@ class TNTool {
   static void ExecuteForEachRandomIndex(int beginIndex, int endIndex, const std::function<bool(int)>& action);
   // A bucket below max that is stable for this device.
   static int GetUniqueIndex(int max);
+
+  static std::shared_ptr<engine::Texture> CreateDummyTexture(int width, int height, Color color);
+  // Shows the texture in the view's lower left corner, in its own proportions, at that share of the height.
+  static engine::MeshRenderer& MakeGUITexture(engine::TexturePtr texture, float screenScaleHeight);
+  // Fills the target with a grid of the textures, row by row from the top.
+  static void MergeTexture2D(engine::Texture* target, const std::vector<engine::TexturePtr>& textures,
+                             int xCount, int yCount);
+  static void ConvertToNonTransparent(engine::Texture* texture);
 
   // As 0xAARRGGBB.
   static uint32_t ColorToUInt(Color32 color);

@@ -18,4 +18,7 @@ class GameServices {
   // Both fail while nobody is signed in. Progress is a percentage.
   virtual void ReportProgress(const std::string& achievement, float progress, Answer answer) = 0;
   virtual void ReportScore(const std::string& leaderboard, int64_t score, Answer answer) = 0;
+
+  // Whether the platform logs what it does; it follows the local-logging switch.
+  bool isDebugLogEnabled = false;
 };

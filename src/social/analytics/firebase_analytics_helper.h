@@ -17,7 +17,7 @@ class FirebaseAnalyticsHelper final : public Component {
 
   // A stage timer of the sink's own, apart from the front's.
   static void startStageEvent(const std::string& stage);
-  static void endStageEvent(bool state, int starCount);
+  static void endStageEvent(bool isCleared, int starCount);
   static std::string StageName();
 
   static void logItemUse(std::string_view item, int count, int total, std::string_view where,

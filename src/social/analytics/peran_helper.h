@@ -12,7 +12,7 @@ class PERANHelper final : public Component {
   static void logEvent(std::string_view eventName, const EventValues& ps = {});
 
   static void startStageEvent(const std::string& stage);
-  static void endStageEvent(bool state, int starCount, float narrowness);
+  static void endStageEvent(bool isCleared, int starCount, float narrowness);
   // Empty while no stage is open.
   static std::string StageName();
 

@@ -1,0 +1,123 @@
+#include "platform/alarm/alarm.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/alarm/alarm_android.h"
+#include "platform/diagnostics/debugger.h"
+
+namespace Tarnwick {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kListKey = "Alarm";
+
+PerRun<std::optional<std::vector<Alarm::Entry>>> entrys;
+
+std::vector<Alarm::Entry>& List() {
+  if (!*entrys) Alarm::Init();
+  return **entrys;
+}
+
+std::vector<Alarm::Entry> ReadList() try {
+  std::vector<Alarm::Entry> list;
+  for (const Json& entry : Json::parse(Prefs::GetString(kListKey, "[]"))) {
+    const DateTime utc = DateTime::Parse(entry.value("date", "")).value_or(Clock::UtcNow());
+    list.push_back({entry.at("index"), entry.value("title", ""), entry.value("msg", ""), utc.ToLocal()});
+  }
+  return list;
+} catch (const Json::exception&) {
+  Debugger::LogWarning("The stored alarms are unreadable, and count as none");
+  return {};
+}
+
+void StoreList() {
+  Json list = Json::array();
+  for (const Alarm::Entry& entry : List()) {
+    list.push_back({{"index", entry.index},
+                    {"title", entry.title},
+                    {"msg", entry.msg},
+                    {"date", entry.date.ToUtc().Format("yyyy-MM-ddTHH:mm:ssZ")}});
+  }
+  Prefs::SetString(kListKey, list.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string MarkerOf(std::string_view key) { return std::string(Alarm::PREFIX).append(key); }
+
+int SmallestFreeIndex(const std::vector<Alarm::Entry>& sorted) {
+  int index = 0;
+  for (const Alarm::Entry& entry : sorted) {
+    if (entry.index == index) ++index;
+  }
+  return index;
+}
+
+// Markers outlive AllUnregister. One that still names this index would cancel the index's new owner.
+void DropMarkersOf(int index) {
+  for (const std::string& key : Prefs::Keys()) {
+    if (key.starts_with(Alarm::PREFIX) && Prefs::GetInt(key, -1) == index) Prefs::DeleteKey(key);
+  }
+}
+
+}  // namespace
+
+void Alarm::Init() { *entrys = ReadList(); }
+
+const std::vector<Alarm::Entry>& Alarm::Entries() { return List(); }
+
+void Alarm::Register(std::string_view key, std::string title, std::string message, DateTime alarmTime,
+                     bool isSoundEnabled) {
+  const double hours = (alarmTime - Clock::Now()).TotalHours();
+  if (hours > 0) Register(key, std::move(title), std::move(message), hours, isSoundEnabled);
+}
+
+void Alarm::Register(std::string_view key, std::string title, std::string message, double intervalHours,
+                     bool isSoundEnabled) {
+  Unregister(key);
+  // Rounded, or nine o'clock could come back from its trip through hours as 8:59:59.
+  const DateTime date = Clock::Now() + TimeSpan::Milliseconds(std::llround(intervalHours * 3'600'000));
+  const int index = RegisterInternal(std::move(title), std::move(message), date, isSoundEnabled);
+  DropMarkersOf(index);
+  Prefs::SetInt(MarkerOf(key), index);
+  Prefs::Flush();
+}
+
+int Alarm::RegisterInternal(std::string title, std::string message, DateTime date, bool isSoundEnabled) {
+  Debugger::Assert(!title.empty() && !message.empty(), "An alarm needs a title and a message");
+  std::ranges::sort(List(), {}, &Entry::index);
+  const int index = SmallestFreeIndex(List());
+  List().push_back({index, title, message, date});
+  AlarmAndroid::Register(index, title, message, date, isSoundEnabled);
+  StoreList();
+  return index;
+}
+
+void Alarm::Unregister(std::string_view key) {
+  const std::string marker = MarkerOf(key);
+  if (!Prefs::HasKey(marker)) return;
+  UnregisterInternal(Prefs::GetInt(marker, -1));
+  Prefs::DeleteKey(marker);
+  Prefs::Flush();
+}
+
+void Alarm::UnregisterInternal(int index) {
+  if (!Debugger::Assert(index >= 0, "An alarm's index cannot be negative")) return;
+  AlarmAndroid::Unregister(GetUnregisterEntrys(index), index);
+  std::erase_if(List(), [index](const Entry& entry) { return entry.index == index; });
+  StoreList();
+}
+
+std::vector<Alarm::Entry> Alarm::GetUnregisterEntrys(int index) {
+  std::vector<Entry> matches = List();
+  std::erase_if(matches, [index](const Entry& entry) { return entry.index != index; });
+  return matches;
+}
+
+void Alarm::AllUnregister() {
+  AlarmAndroid::AllUnregister(List());
+  List().clear();
+  StoreList();
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// The install-attribution service.
+class Attribution {
+ public:
+  virtual ~Attribution() = default;
+
+  virtual void SetAppId(std::string appId) = 0;
+  // The device's id, which the service keeps where a phone would give its IMEI.
+  virtual void SetDeviceId(std::string deviceId) = 0;
+  virtual void Start(const std::string& developerKey) = 0;
+  virtual void StopTracking(bool isStopped) = 0;
+  // The push token by which the service would learn of an uninstall.
+  virtual void SetUninstallToken(std::string token) = 0;
+
+  // The service's own id for this install.
+  virtual std::string AttributionId() = 0;
+  // Dropped before Start and while tracking is stopped.
+  virtual void SendRichEvent(std::string_view name, const std::map<std::string, std::string>& values) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/attribution/attribution.h"
+#include "services/event_file.h"
+
+// Writes each rich event to attribution.jsonl.
+class LocalAttribution final : public Attribution {
+ public:
+  static constexpr const char* kFileName = "attribution.jsonl";
+
+  void SetAppId(std::string value) override { appId = std::move(value); }
+  void SetDeviceId(std::string value) override { deviceId = std::move(value); }
+  void Start(const std::string&) override { hasStarted = true; }
+  void StopTracking(bool value) override { isStopped = value; }
+  void SetUninstallToken(std::string token) override { uninstallToken = std::move(token); }
+  std::string AttributionId() override;
+  void SendRichEvent(std::string_view name, const std::map<std::string, std::string>& values) override;
+
+  bool IsTracking() const { return hasStarted && !isStopped; }
+  const std::string& UninstallToken() const { return uninstallToken; }
+
+ private:
+  EventFile file{kFileName};
+  std::string appId, deviceId, uninstallToken;
+  bool hasStarted = false;
+  bool isStopped = false;
+};

@@ -1,0 +1,30 @@
+#include "services/push/local_push_messaging.h"
+
+#include "engine/prelude.h"
+#include "engine/runtime/application.h"
+#include "engine/storage/files.h"
+#include "services/device/device.h"
+#include "services/owner_file.h"
+#include "services/services.h"
+#include "services/settings.h"
+
+namespace {
+
+std::string StoredOrNewToken() {
+  const auto file = Settings::Current().dataDir / LocalPushMessaging::kTokenFile;
+  std::string token(text::Trim(ReadOwnerFile(file).value_or("")));
+  if (!token.empty()) return token;
+  token = "local:" + Services::Get<Device>().NewGuid();
+  if (!engine::files::Replace(file, token, engine::files::Access::OWNER_ONLY)) {
+    Log::Warning("Cannot write to {}", file.string());
+  }
+  return token;
+}
+
+}  // namespace
+
+void LocalPushMessaging::RequestToken() {
+  engine::Application::Post([self = Ref(this)] {
+    if (self) self->OnTokenReceived.Raise(StoredOrNewToken());
+  });
+}
