@@ -16,9 +16,11 @@ TEST(ScreenFit, ShrinksALargeBoardAndNeverEnlargesASmallOne) {
       {"above a banner", {20, 16}, true, 0.873f, 0.9f},
   };
   for (const Case& expected : cases) {
-    const ScreenFit fit = ScreenFit::Of(
-        expected.board,
-        {.view = {36, 20}, .topBar = 2, .stockHeight = 4, .hasBanner = expected.hasBanner, .bannerHeight = 2});
+    const ScreenFit fit = ScreenFit::Of(expected.board, {.view = {36, 20},
+                                                         .topBar = 2,
+                                                         .stockHeight = 4,
+                                                         .hasBanner = expected.hasBanner,
+                                                         .bannerHeight = 2});
     EXPECT_NEAR(fit.boardScale, expected.boardScale, 1e-4) << expected.what;
     EXPECT_NEAR(fit.stockScale, expected.stockScale, 1e-4) << expected.what;
   }

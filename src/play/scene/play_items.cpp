@@ -59,36 +59,39 @@ void PlaySceneHandler::OnClickJokerItem(TouchUIItem& button) {
   TNSoundHelper::Play("btn_click");
   const int cost = GetJokerCost();
   if (!CheckItem(item_id::kJoker, cost)) return;
-  flyingJoker = TNPool::GetItem<Deck>(Deck::kPoolItem, &GetObject());
-  if (!flyingJoker) return;
+  Deck* joker = TNPool::GetItem<Deck>(Deck::kPoolItem, &GetObject());
+  if (!joker) return;
 
   const Transform& openCard = DeckHandler::Instance().CurrentDeck->GetTransform();
-  Transform& place = flyingJoker->GetTransform();
+  Transform& place = joker->GetTransform();
   place.SetPosition(button.GetTransform().Position());
   place.SetLocalScale(openCard.WorldScale());
   place.SetLocalEulerAngles(Vec3(0));
-  flyingJoker->Init(true);
-  flyingJoker->SetCard(0, {});
-  flyingJoker->SetCardShine(false);
+  joker->Init(true);
+  joker->SetCard(0, {});
+  joker->SetCardShine(false);
 
   Lock();
   BeginLockedEffect();
-  JokerFlight(*this, place, openCard.Position()).OnComplete([this, cost] { LandJoker(cost); });
+  JokerFlight(*this, place, openCard.Position()).OnComplete([this, joker, cost] { LandJoker(*joker, cost); });
 }
 
-void PlaySceneHandler::LandJoker(int cost) {
+void PlaySceneHandler::LandJoker(Deck& joker, int cost) {
   if (tutorial->isTutorial) TutorialHandler::Instance().NextTutorialJoker();
   UseItem(item_id::kJoker, cost);
   RedrawWallet(true);
-  DeckHandler::Instance().CurrentDeck->ChangeCard(*flyingJoker, true);
-  PutJokerAway();
+  DeckHandler::Instance().CurrentDeck->ChangeCard(joker, true);
+  TNPool::Abandon(joker.GetObject());
   EndLockedEffect();
   Unlock();
 }
 
-void PlaySceneHandler::PutJokerAway() {
+// Whatever is still under way when the scene is left never takes effect.
+void PlaySceneHandler::PutEffectsAway() {
   Tweens::Kill(kJokerFlightId);
-  if (const Ref<Deck> joker = std::exchange(flyingJoker, nullptr)) TNPool::Abandon(joker->GetObject());
+  for (Object* child : GetObject().Children()) {
+    if (child->Get<TNRecycler>() && TNPool::IsOccupied(*child)) TNPool::Abandon(*child);
+  }
 }
 
 void PlaySceneHandler::OnClickHammerItem() {

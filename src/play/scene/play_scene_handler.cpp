@@ -93,7 +93,7 @@ void PlaySceneHandler::OnEnterScene(const Value& param) {
 void PlaySceneHandler::OnLeaveScene() {
   r->reset();
   Unsubscribe();
-  PutJokerAway();
+  PutEffectsAway();
   CardHandler::Instance().LeaveGame();
   DeckHandler::Instance().LeaveGame();
   TutorialHandler::Instance().CloseTutorial();

@@ -149,8 +149,8 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   // play_items.cpp
   void BeginLockedEffect();
   void EndLockedEffect();
-  void LandJoker(int cost);
-  void PutJokerAway();
+  void LandJoker(Deck& joker, int cost);
+  void PutEffectsAway();
   void OfferHammers();
   void ArmHammer(bool isArmed);
   void SwingHammer(Card& card);
@@ -184,7 +184,6 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   int morecardUseCount = 1;
   // A booster, a bomb, an item or a pack of extra cards is at work. There is only ever one.
   bool isEffectRunning = false;
-  Ref<Deck> flyingJoker;
   RoutineHandle stockOutRoutine;
   // Of the result that is shown: it has completed a package; its closing has led to the map already.
   bool isChestDue = false;

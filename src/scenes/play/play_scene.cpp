@@ -11,6 +11,7 @@
 #include "scenes/board/board_layout.h"
 #include "scenes/play/play_parts.h"
 #include "scenes/play/play_screens.h"
+#include "scenes/play/tutorial_layer.h"
 #include "ui/widgets/button_showup_animation.h"
 
 using namespace kit;
@@ -133,6 +134,7 @@ void BuildPlayScene(Object& root) {
   AddBottomBar(screen, handler);
   board_layout::AddTableau(root);
   handler.cardHintHandler = board_layout::AddHintLayer(root);
+  AddTutorialLayer(screen, handler);
   handler.itemCurtain = AddItemCurtain(screen);
   handler.inputShield = screen.TapArea("inputShield").AtDepth(kShieldDepth).Hidden();
 }

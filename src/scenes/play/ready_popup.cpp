@@ -2,6 +2,7 @@
 #include "engine/text/label.h"
 #include "play/ready/ready_popup_handler.h"
 #include "play/ready/ready_popup_item.h"
+#include "scenes/meta/meta_parts.h"
 #include "scenes/play/play_parts.h"
 #include "scenes/play/play_screens.h"
 #include "ui/animation/pudding_animation.h"
@@ -55,14 +56,6 @@ void AddPlayButtons(const Node& panel, ReadyPopupHandler& handler) {
   handler.btnVideoPuddingAnimation->targetScale = {1.1f, 1.1f};
 }
 
-Node AddSaleButton(const Node& parent, const char* name, const char* icon, const char* key,
-                   const char* message) {
-  const Node button = parent.RoundButton(name, Hue::GOLD, icon, {14, 5}, 2.9f).OnClick(message).Silent();
-  button["icon"].Fit({2, 2});
-  button.Text("label", Key(key), {0, -1.6f}, kTitle.Sized(0.62f), 5);
-  return button;
-}
-
 }  // namespace
 
 void BuildReadyPopup(Object& root) {
@@ -85,8 +78,6 @@ void BuildReadyPopup(Object& root) {
   handler.textCoin = CornerCoins(screen, "OnClickStore");
   CornerSettings(screen);
   const Node sales = screen.Pinned(Edge::RIGHT);
-  handler.btnSpecialOfferSale =
-      AddSaleButton(sales, "specialOffer", "icon_gift", "main_offer_special", "OnClickSpecialOfferSale");
-  handler.btnWeekendSale =
-      AddSaleButton(sales, "weekendSale", "icon_shop", "main_offer_weekend", "OnClickWeekendSale");
+  handler.btnSpecialOfferSale = meta_parts::SpecialOfferButton(sales, {14, 5});
+  handler.btnWeekendSale = meta_parts::WeekendSaleButton(sales, {14, 5});
 }
