@@ -1,5 +1,6 @@
 #include "app/local_services.h"
 
+#include "services/advertising/local_advertising.h"
 #include "services/analytics/local_analytics.h"
 #include "services/analytics/local_game_analytics.h"
 #include "services/attribution/local_attribution.h"
@@ -11,9 +12,11 @@
 #include "services/http/curl_http_client.h"
 #include "services/notifications/local_notifications.h"
 #include "services/plugin/local_plugin.h"
+#include "services/purchases/local_purchasing.h"
 #include "services/push/local_push_messaging.h"
 #include "services/remote_config/local_remote_config.h"
 #include "services/services.h"
+#include "services/settings.h"
 
 void ProvideLocalServices() {
   Services::Provide<Device, LocalDevice>();
@@ -27,6 +30,8 @@ void ProvideLocalServices() {
   Services::Provide<RemoteConfig, LocalRemoteConfig>();
   Services::Provide<PushMessaging, LocalPushMessaging>();
   Services::Provide<Attribution, LocalAttribution>();
+  Services::Provide<Advertising, LocalAdvertising>();
+  Services::Provide<Purchasing, LocalPurchasing>(Settings::Current().dataDir);
   Services::Provide<HelpDesk, LocalHelpDesk>();
   Services::Provide<GameServices, LocalGameServices>();
 }

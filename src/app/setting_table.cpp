@@ -72,6 +72,8 @@ std::vector<Setting> AllSettings() {
       Address("appleStoreUrl", &Settings::appleStoreUrl),
       Address("analyticsLogUrl", &Settings::analyticsLogUrl),
       Address("storePageUrl", &Settings::storePageUrl),
+      Address("impressionUrl", &Settings::impressionUrl),
+      Address("clickUrl", &Settings::clickUrl),
       Address("controlCentreUrl", &Settings::controlCentreUrl),
       Text("controlCentreKey", &Settings::controlCentreKey),
   };

@@ -35,6 +35,9 @@ struct Settings {
   std::string analyticsLogUrl;
   // An app's id is appended to it.
   std::string storePageUrl;
+  // Of the cross-promotion postbacks; an app's id and a query are appended to them.
+  std::string impressionUrl;
+  std::string clickUrl;
   std::string controlCentreUrl;
   std::string controlCentreKey;
   // Where the newest version is looked up, in a build for that store.

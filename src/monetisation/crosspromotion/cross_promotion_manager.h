@@ -9,10 +9,11 @@ class CrossPromotionFrame;
 enum class CP_Mode { ROLLING, LINEUP };
 enum class CP_State { HIDE, SHOW };
 
-// Shows the icons of our other games to players who see ads. There is one for the whole run, made from the
-// template "CrossPromotionManager".
+// Shows the icons of our other games to players who see ads. There is one for the whole run.
 class CrossPromotionManager : public Component {
  public:
+  static constexpr const char* kTemplate = "CrossPromotionManager";
+
   const ClassTable& Class() const override;
 
   // Null when no loaded scene has one.
@@ -42,7 +43,6 @@ class CrossPromotionManager : public Component {
   // Set by the builder.
   std::string repositoryName;
   Ref<Camera> cam_lineup;
-  Ref<Camera> cam_rolling;
   // Template names.
   std::vector<std::string> animatorPrefabs;
   std::string frame_lineup_prefab;
@@ -55,7 +55,6 @@ class CrossPromotionManager : public Component {
 
  private:
   void Awake() override;
-  void Start() override;
   void Update() override;
 
   void ShowRolling();

@@ -14,6 +14,8 @@ class DizudIzuv {
   static void SetIsRich(bool isRich);
 
   static void PrepareStore(ResultCallback callback);
+  // Tells analytics how a preparation has ended.
+  static void ReportPreparation(const std::string& result);
   // Before the store is up the caller hears "Uninitialized", and later the result of a second try.
   static void AskForBuy(std::string priceID, bool consumable, ResultCallback callback);
 

@@ -27,3 +27,6 @@ class DizudIzuvContext : public Component {
 
   std::unique_ptr<Tarnwick::WalletInstance> wallet;
 };
+
+// The entry of the running game's catalogue, or null.
+Tarnwick::ShopItem* FindShopItem(std::string_view id);

@@ -5,6 +5,7 @@
 #include "core/transitions/gui_scene_spotlight.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/render/camera.h"
+#include "monetisation/crosspromotion/cross_promotion_manager.h"
 #include "scenes/content.h"
 #include "scenes/kit/kit.h"
 #include "scenes/screens.h"
@@ -20,6 +21,7 @@ void BuildPlayEngineScene(Object& roots) {
   // The first load of this scene brings the fader, which then stays.
   if (!GUISceneFader::Existing()) roots.AddChild("GUISceneFader").Add<GUISceneFader>();
   if (!LevelSetRoot::Existing()) roots.AddChild("LevelSetRoot").Add<LevelSetRoot>();
+  if (!CrossPromotionManager::Instance()) engine::Templates::Instantiate(CrossPromotionManager::kTemplate);
   Director& director = roots.AddChild("Director").Add<Director>();
   director.gameAnalytics = roots.AddChild("GameAnalytics");
   Screens::BuildAll(roots);

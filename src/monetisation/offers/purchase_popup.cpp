@@ -1,0 +1,95 @@
+#include "monetisation/offers/purchase_popup.h"
+
+#include "core/navigation/scene.h"
+#include "core/sound/tn_sound_helper.h"
+#include "core/util/common_func.h"
+#include "engine/text/label.h"
+#include "monetisation/store/dizud_izuv.h"
+#include "monetisation/store/dizud_izuv_context.h"
+#include "monetisation/store/purchase_delivery.h"
+#include "monetisation/store/server_price_getter.h"
+#include "monetisation/store/store_service.h"
+#include "monetisation/store/wallet.h"
+#include "play/coins/coin_counter.h"
+#include "play/coins/coin_flight.h"
+#include "social/analytics/custom_log.h"
+
+using Tarnwick::Wallet;
+
+const ClassTable& PurchasePopup::Class() const {
+  static const ClassTable table = Describe<PurchasePopup>("PurchasePopup", PopupHandler::Class())
+                                      .Message("OnClickClose", &PurchasePopup::OnClickClose);
+  return table;
+}
+
+void PurchasePopup::OnEnterPopup(const Value& /*param*/) {
+  showing = std::make_unique<Showing>();
+  isBuy = false;
+  if (textCoin) ShowCoinCount(*textCoin, false);
+}
+
+void PurchasePopup::OnLeavePopup() {
+  coroutine.Stop();
+  showing.reset();
+}
+
+void PurchasePopup::OnClickClose() {
+  TNSoundHelper::Play("btn_click");
+  Close();
+}
+
+void PurchasePopup::Close() {
+  if (Scene::CurrentPopup() == &GetObject() && !Scene::IsPopupClosing())
+    Scene::ClosePopup(GetObject().Name());
+}
+
+void PurchasePopup::Buy(std::string_view id, std::string_view where, Action onBought) {
+  if (isBuy) return;
+  TNSoundHelper::Play("btn_click");
+  const Tarnwick::ShopItem* item = FindShopItem(id);
+  if (!item) return;
+
+  isBuy = true;
+  Scene::Lock("Loading");
+  StoreService::ProcessBuyItem(
+      item, [self = Ref(this), visit = Ref(showing.get()), item = *item, where = std::string(where),
+             coinsBefore = Wallet::GetItemCount("coin"), wasRich = Tarnwick::Store::DizudIzuv::IsRich(),
+             onBought = std::move(onBought)](const std::string& result) {
+        if (visit) self->isBuy = false;
+        if (Tarnwick::Store::IsSuccess(result)) {
+          CustomLog::SendIAPLog(item.id, item.price, coinsBefore, where);
+          if (self && !wasRich) self->OnFirstPurchase();
+          StopAdsForPayer();
+          if (visit && onBought) onBought();
+        }
+        Scene::Unlock();
+      });
+}
+
+void PurchasePopup::ShowPrice(Label& label, std::string_view id) {
+  if (const auto price = ServerPriceGetter::GetPrice(FindShopItem(id))) label.SetText(*price);
+}
+
+void PurchasePopup::FlyCoinsFrom(Vec3 start, Action then) {
+  if (!showing) return;
+  constexpr Vec3 kNearer{0, 0, -1};
+  const CoinFlight flight{.from = start + kNearer,
+                          .to = coinImgTrans->Position() + kNearer,
+                          .parent = &GetObject(),
+                          .chimes = true};
+  FlyCoins(*showing, flight, [self = Ref(this), then = std::move(then)] {
+    ShowCoinCount(*self->textCoin, true);
+    if (then) then();
+  });
+}
+
+void PurchasePopup::StartCountdown(Label& label, DateTime end) {
+  coroutine = StartRoutine(CoCountdown(label, end));
+}
+
+Routine PurchasePopup::CoCountdown(Ref<Label> label, DateTime end) {
+  while (end > Clock::Now()) {
+    label->SetText(CommonFunc::GetLeftTime(end));
+    co_await Seconds{1};
+  }
+}

@@ -1,0 +1,24 @@
+#include "monetisation/store/purchase_reports.h"
+
+#include <cmath>
+
+#include "engine/prelude.h"
+#include "platform/diagnostics/debugger.h"
+#include "services/analytics/game_analytics.h"
+#include "services/services.h"
+#include "social/attribution/attribution_client.h"
+
+void ReportRevenue(const Tarnwick::ShopItem& item, const std::string& transactionId) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"orderID", transactionId},        {"item", item.productId},   {"af_currency", "USD"},
+      {"af_content_id", item.productId}, {"af_revenue", item.price}, {"af_quantity", "1"},
+      {"af_validated", "true"}};
+  AttributionClient::SendRichEvent("af_purchase", {values.begin(), values.end()});
+
+  std::string line = "DizudIzuv.AskForBuy::orderID : af_purchase_dict : ";
+  for (const auto& [key, value] : values) line += fmt::format("{} : {} ", key, value);
+  Debugger::Log(line);
+
+  const int cents = static_cast<int>(std::lround(text::ParseDouble(item.price).value_or(0) * 100));
+  Services::Get<GameAnalytics>().NewBusinessEvent("USD", cents, item.id, item.id, "iap");
+}
