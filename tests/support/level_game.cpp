@@ -1,0 +1,140 @@
+#include "support/level_game.h"
+
+#include "board/board_lock.h"
+#include "board/play_state.h"
+#include "core/data/data_container.h"
+#include "core/navigation/scene.h"
+#include "monetisation/store/wallet.h"
+
+namespace {
+
+constexpr const char* kLessons[] = {"0_0", "0_1", "0_3", "0_9", "1_7",  "1_9",   "1_14",
+                                    "2_0", "2_4", "4_9", "9_0", "15_4", "joker", "undo1"};
+
+GameSetup WithoutLessons(GameSetup setup) {
+  setup.prepare = [prepare = std::move(setup.prepare)] {
+    for (const char* lesson : kLessons) Prefs::SetInt(fmt::format("TUTORIAL_{}", lesson), 1);
+    if (prepare) prepare();
+  };
+  return setup;
+}
+
+// Prices and records go by the campaign's entry, so the level has to be that entry.
+const Data::Level& PutInCampaign(Data::Level level) {
+  auto& entry =
+      const_cast<Data::Level&>(DataContainer::Data().packs.at(level.packIndex).levels.at(level.levelIndex));
+  level.key = entry.key;
+  return entry = std::move(level);
+}
+
+void StackTheStock(const Attempt& attempt) {
+  DeckHandler& stock = DeckHandler::Instance();
+  if (attempt.openRank != 0) stock.CurrentDeck->ChangeCard('s', attempt.openRank);
+  for (int i = 0; i < std::ssize(attempt.stockRanks); ++i) {
+    stock.GetDeckCard(i).ChangeCardInfo('s', attempt.stockRanks[i]);
+  }
+}
+
+bool IsPlayable(const Card& card) {
+  const Deck& open = *DeckHandler::Instance().CurrentDeck;
+  if (card.IsInkedCard() && (!open.IsJoker() || card.CardAbility == Card::BOMB)) return false;
+  if (card.CardAbility == Card::BOMB) return true;
+  if (!card.IsLinkCard()) return open.IsJoker() || IsNextTo(card.CardNumber, open.CardNumber);
+  return std::ranges::any_of(CardHandler::Instance().VisibleCardList(), [&](const Ref<Card>& other) {
+    return other->IsLinkCard() && other->CardAbility != card.CardAbility && !other->IsInkedCard();
+  });
+}
+
+void Require(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+}  // namespace
+
+LevelGame::LevelGame(GameSetup setup) : Game(WithoutLessons(std::move(setup))) {
+  const auto isDealt = [] {
+    return CardHandler::Existing() && Board().GetCardCount() > 0 && IsAtRest() && !*PlayState::isLock;
+  };
+  Require(WaitUntil(isDealt), "The first level was never dealt");
+}
+
+LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup setup)
+    : LevelGame(std::move(setup)) {
+  Enter(level, attempt);
+}
+
+void LevelGame::Enter(const Data::Level& level, const Attempt& attempt) {
+  // Leaving ends the old attempt's source of chance, and entering makes the new one.
+  PlayState::r->reset();
+  Scene::ChangeTo("PlayScene", PlayParameter{PutInCampaign(level), attempt.boosters});
+  Require(WaitUntil([] { return PlayState::r->has_value(); }), "The level was never entered");
+  StackTheStock(attempt);
+
+  // There is a short pause between two boosters.
+  int calmFrames = 0;
+  const auto isReady = [&] {
+    return (calmFrames = IsAtRest() && !*PlayState::isLock ? calmFrames + 1 : 0) > 12;
+  };
+  Require(WaitUntil(isReady), "The deal never ended");
+  TakeSounds();
+}
+
+void LevelGame::TapCard(Card& card) {
+  Tap(card.GetObject());
+  Settle();
+}
+
+void LevelGame::TapStock() {
+  TapStockQuickly();
+  Settle();
+}
+
+void LevelGame::Press(std::string_view button) {
+  Tap(fmt::format("PlayScene/{}", button));
+  Settle();
+}
+
+bool LevelGame::IsAtRest() {
+  const auto isBusy = [](const Ref<Card>& card) { return card->IsPlayingAnimation || card->isLeaving; };
+  if (Board().GetCardCount() == 0) return true;
+  return !BoardLock::IsHeld() && !Stock().IsPlayingAnimation && !Stock().isLock &&
+         std::ranges::none_of(Board().CardList(), isBusy);
+}
+
+void LevelGame::Settle() { Require(WaitUntil(IsAtRest), "The board never came to rest"); }
+
+Card& LevelGame::Uncovered(int rank) {
+  for (const Ref<Card>& card : Board().VisibleCardList()) {
+    if (card->CardNumber == rank) return *card;
+  }
+  throw std::runtime_error(fmt::format("No {} is uncovered", rank));
+}
+
+Card& LevelGame::CardAt(int x, int y) {
+  for (const Ref<Card>& card : Board().CardList()) {
+    if (card->GetCell().x == x && card->GetCell().y == y) return *card;
+  }
+  throw std::runtime_error(fmt::format("There is no card at {},{}", x, y));
+}
+
+std::vector<int> LevelGame::UncoveredRanks() {
+  Cards cards = Board().VisibleCardList();
+  std::ranges::sort(cards, {}, [](const Ref<Card>& card) { return card->GetCell(); });
+  std::vector<int> ranks;
+  for (const Ref<Card>& card : cards) ranks.push_back(card->CardNumber);
+  return ranks;
+}
+
+Cards LevelGame::PlayableCards() {
+  Cards cards = Board().VisibleCardList();
+  std::erase_if(cards, [](const Ref<Card>& card) { return !IsPlayable(*card); });
+  return cards;
+}
+
+int LevelGame::Owned(std::string_view item) { return Tarnwick::Wallet::GetItemCount(item); }
+
+void LevelGame::SetOwned(std::string_view item, int count) {
+  const int missing = count - Owned(item);
+  if (missing > 0) Tarnwick::Wallet::Gain(item, missing);
+  if (missing < 0) Tarnwick::Wallet::Use(item, -missing);
+}

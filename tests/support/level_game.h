@@ -1,0 +1,58 @@
+#pragma once
+
+#include "board/cards/card_handler.h"
+#include "board/stock/deck_handler.h"
+#include "play/scene/play_parameter.h"
+#include "support/game.h"
+#include "support/level_fixtures.h"
+
+// How an attempt starts. A rank of 0 is left to chance.
+struct Attempt {
+  int openRank = 0;
+  // From the top of the stock down.
+  std::vector<int> stockRanks = {};
+  Boosters boosters = kNoBoosters;
+};
+
+// The game on the play scene, for a player who has had every lesson.
+//
+//   LevelGame game(Tower({5, 6, 7}), {.openRank = 4});
+//   game.TapCard(5);
+//   EXPECT_THAT(game.UncoveredRanks(), ElementsAre(6));
+class LevelGame : public Game {
+ public:
+  // Starts on the first level of the campaign.
+  explicit LevelGame(GameSetup setup = {});
+  LevelGame(const Data::Level& level, const Attempt& attempt = {}, GameSetup setup = {});
+
+  // Puts the level in its place in the campaign, enters it without paying, and waits until it is dealt.
+  void Enter(const Data::Level& level, const Attempt& attempt = {});
+
+  static CardHandler& Board() { return CardHandler::Instance(); }
+  static DeckHandler& Stock() { return DeckHandler::Instance(); }
+
+  // These tap through the real hit test. The first three then wait for the board to come to rest.
+  void TapCard(int rank) { TapCard(Uncovered(rank)); }
+  void TapCard(Card& card);
+  void TapStock();
+  void TapCardQuickly(int rank) { Tap(Uncovered(rank).GetObject()); }
+  void TapStockQuickly() { Tap(Stock().GetObject()); }
+  // Taps a button such as "undo" or "wave", and waits likewise.
+  void Press(std::string_view button);
+
+  // No card moves and no effect holds the input; or the board has been cleared away.
+  static bool IsAtRest();
+  void Settle();
+
+  // These two throw when there is no such card.
+  static Card& Uncovered(int rank);
+  static Card& CardAt(int x, int y);
+  // From left to right.
+  static std::vector<int> UncoveredRanks();
+  static int OpenRank() { return Stock().OpenRank(); }
+  // The uncovered cards that a tap would take, hit or set off.
+  static Cards PlayableCards();
+
+  static int Owned(std::string_view item);
+  static void SetOwned(std::string_view item, int count);
+};
