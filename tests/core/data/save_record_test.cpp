@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/context_holder.h"
+#include "core/data/data_container.h"
+#include "core/data/data_set_loader.h"
+#include "core/data/format/data_builder.h"
+#include "core/data/json_authoring.h"
+#include "core/data/json_file_system.h"
+#include "core/data/level_set_root.h"
+#include "core/startup/director.h"
+#include "core/util/common_func.h"
+#include "support/game.h"
+
+namespace {
+
+// One package for each count, with that many levels; every key and name is the tag.
+std::string Database(const std::string& tag, const std::vector<int>& levelCounts) {
+  Data::Root root{.gameData = {"save"}};
+  for (const int count : levelCounts) root.packs.push_back({.name = tag, .levels = std::vector(count, Data::Level{.key = tag})});
+  return DataBuilder::Serialize(root);
+}
+
+TEST(SaveRecord, IsStoredAsCompactJsonOnceItWasRead) {
+  Game game({.boots = false});
+  const Data::Level level{.key = "level"};
+  level.SaveContext();
+  EXPECT_FALSE(Prefs::HasKey("level"));
+
+  Data::Level(level).record() = {.isClear = true, .starCount = 3};
+  level.SaveContext();
+  EXPECT_EQ(Prefs::GetString("level"), R"({"isClear":true,"isClearAnimation":false,"starCount":3})");
+
+  const Data::GameData gameData{"save"};
+  gameData.record().playLevelIndex = 4;
+  ContextPool::SaveAllContext();
+  EXPECT_EQ(Prefs::GetString("save"),
+            R"({"currentPackageIndex":0,"currentLevelIndex":0,"itemMigration":false,"playPackIndex":0,"playLevelIndex":4})");
+}
+
+TEST(SaveRecord, ReadsWhatItCanOfADamagedText) {
+  Game game({.boots = false});
+  const std::tuple<const char*, bool, int> cases[] = {
+      {R"({"isClear":true,"old":5})", true, 0},
+      {R"({"isClear":"yes","starCount":2})", false, 2},
+      {R"({"starCount":99999999999999})", false, 3},
+      {R"({"starCount":-1})", false, 0},
+      {R"({"isClear":true)", false, 0},
+      {"null", false, 0},
+  };
+  for (const auto& [stored, isClear, stars] : cases) {
+    Prefs::SetString("level", stored);
+    ContextPool::Reset();
+    const Data::Level::Record record = Data::Level{.key = "level"}.record();
+    EXPECT_EQ(std::pair(record.isClear, record.starCount), std::pair(isClear, stars)) << stored;
+  }
+}
+
+class DataSets : public testing::Test {
+ protected:
+  DataSets() { DataSetLoader::OnMergeLevels.Add(owner, &Director::OnMergeLevels); }
+
+  void TestWith(std::vector<LevelSetInfo> sets) {
+    LevelSetRoot::Instance().IsABTesting = true;
+    LevelSetRoot::Instance().LevelSets = std::move(sets);
+  }
+
+  // For each package, its name and the key of its levels.
+  static std::string Loaded() {
+    std::string summary;
+    for (const Data::Pack& pack : DataContainer::Data().packs) summary += pack.name + pack.levels.front().key + " ";
+    return summary;
+  }
+
+  Game game{{.resources = {{"Data.Root.MASTER.bin", Database("m", {20, 25, 30})}, {"Data.Root.B.bin", Database("b", {1, 0, 1, 1})}},
+             .boots = false}};
+  Tracked owner;
+};
+
+TEST_F(DataSets, ASetReplacesTheLevelsThatItHasAndAMissingOneNone) {
+  TestWith({{"A", 0}, {"B", 10}});
+  EXPECT_TRUE(DataSetLoader::Load());
+  EXPECT_EQ(DataContainer::GetPostfix(), "B");
+  EXPECT_EQ(Loaded(), "mb mm mb bb ");
+
+  game.ExpectError("Data.Root.A.bin");
+  DataSetLoader::Toggle();
+  EXPECT_EQ(DataContainer::GetPostfix(), "A");
+  EXPECT_EQ(Loaded(), "mm mm mm ");
+}
+
+TEST_F(DataSets, TheLevelInPlayIsNumberedThroughAllPackages) {
+  DataSetLoader::Load();
+  Data::SaveData::Record& save = DataContainer::Data().gameData.record();
+  save = {.playPackIndex = 2, .playLevelIndex = 4};
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), 50);
+  save = {.playPackIndex = 9, .playLevelIndex = 99};
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), 75);
+}
+
+struct MemoryFiles final : Json::IJsonFileSystem {
+  std::string Read(const std::string& path) override { return files.at(path); }
+  void Write(const std::string& path, const std::string& content) override { files[path] = content; }
+  std::string LoadContext(const std::string&) override { return ""; }
+  void SaveContext(const std::string&, const std::string&) override {}
+
+  std::map<std::string, std::string> files;
+};
+
+TEST_F(DataSets, TheTreeSurvivesItsJsonForm) {
+  Json::JsonFileSystem::SetFileSystem(std::make_unique<MemoryFiles>());
+  DataSetLoader::Load();
+  DataContainer::Save(DataContainer::Data());
+  EXPECT_EQ(DataContainer::Load().value().packs.at(1).levels.at(24).key, "m");
+
+  Json::JsonFileSystem::Write("Data.Root", "{\n  oops");
+  game.ExpectError("on Data.Root.txt Line:2  Col:3");
+  EXPECT_FALSE(DataContainer::Load());
+}
+
+TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
+  Game game({.boots = false});
+  Json::JsonFileSystem::SetFileSystem(std::make_unique<MemoryFiles>());
+  const Json::Annotations levels{.member = "levels", .isContextHolder = true, .fileLink = "pack_$name$"};
+  const Json::Annotations root{.members = {{.member = "packs", .arrayKeyField = "name", .members = {levels}}}};
+  const auto document = nlohmann::ordered_json::parse(R"({"packs":[{"name":"cove","levels":[{"key":""}]}]})");
+
+  const std::string written = Json::JsonWriter::Serialize(document, root, {.prettyPrint = false});
+  EXPECT_EQ(written, R"({"packs":[{"name":"cove","levels":"pack_cove"}]})");
+  EXPECT_EQ(Json::JsonReader::Deserialize(written, root)["packs"][0]["levels"][0]["key"], "packs.cove.levels.0");
+}
+
+}  // namespace
