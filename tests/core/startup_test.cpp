@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "core/data/data_container.h"
+#include "core/data/format/data_builder.h"
+#include "core/localization/localization_manager.h"
+#include "core/navigation/scene.h"
+#include "core/sound/tn_sound_helper.h"
+#include "core/startup/director.h"
+#include "core/util/common_func.h"
+#include "engine/objects/engine_scenes.h"
+#include "engine/runtime/application.h"
+#include "monetisation/store/wallet.h"
+#include "support/events.h"
+#include "support/platform.h"
+
+namespace {
+
+using Tarnwick::Wallet;
+using testing::HasSubstr;
+
+void StoreConsent() { Prefs::SetString("TOS_Agreed", "yes"); }
+
+// Runs the game until it has settled on its first screen, and names that.
+std::string FirstScene(Game& game) {
+  const bool hasSettled = game.WaitUntil([] { return Scene::CurrentScene() && !Scene::IsLocked(); });
+  return hasSettled ? Scene::CurrentScene()->Name() : "";
+}
+
+Game StartedGame() {
+  Game game({.prepare = StoreConsent});
+  EXPECT_EQ(FirstScene(game), "PlayScene");
+  return game;
+}
+
+void RestartToHome(Game& game, TimeSpan away = TimeSpan::Seconds(1)) {
+  game.Restart(away);
+  EXPECT_EQ(FirstScene(game), "MainScene");
+}
+
+Data::SaveData::Record& Save() { return DataContainer::Data().gameData.record(); }
+
+void MarkCleared(const Data::Level& level, int stars) {
+  level.record() = {.isClear = true, .isClearAnimation = true, .starCount = stars};
+  level.SaveContext();
+}
+
+TEST(Startup, ANewPlayerAgreesAndPlaysAndNextTimeGoesHome) {
+  Game game;
+  game.Wait(5);
+  EXPECT_EQ(engine::EngineScenes::ActiveName(), "Loading");
+  AgreeToTerms(game);
+  EXPECT_EQ(FirstScene(game), "PlayScene");
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), 1);
+  EXPECT_TRUE(TNSoundHelper::IsPlaying("bgm_play"));
+  EXPECT_EQ(EventsNamed(game, "BootTime").size(), 1u);
+  RestartToHome(game);
+}
+
+TEST(Startup, TheLoadingScreenSpeaksThePlayersLanguage) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"pt", "Carregando...", "localization_pt"}, {"es", "Carregando...", "localization_es"}, {"de", "Loading...", "localization_en"}};
+  for (const auto& [language, word, table] : cases) {
+    Game game({.settings = {{"language", language}},
+               .resources = {{fmt::format("Localization/{}.json", table), R"([{"key":"probe","text":"found"}])"}},
+               .prepare = StoreConsent});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("textLoading"); }));
+    EXPECT_EQ(game.TextOf("textLoading"), word);
+    EXPECT_EQ(game.TextOf("textTip").starts_with("<size=9>"), language == std::string("es"));
+    EXPECT_EQ(LocalizationManager::Instance().GetString("probe"), "found");
+  }
+}
+
+TEST(Startup, AFinishedPackageLeadsOnAndOnlyTheUnbrokenRunIsCounted) {
+  Game game = StartedGame();
+  const std::vector<Data::Level>& levels = DataContainer::Data().packs[0].levels;
+  for (const int index : {0, 1, 3}) MarkCleared(levels[index], 2);
+  MarkCleared(levels.back(), 3);
+  Save().currentLevelIndex = static_cast<int>(levels.size()) - 1;
+  DataContainer::Data().gameData.SaveContext();
+
+  RestartToHome(game);
+  EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex), std::pair(1, 0));
+  EXPECT_EQ(*Director::levelClearCount, 2);
+  EXPECT_EQ(*Director::totalStarCount, 4);
+}
+
+TEST(Startup, RetiredItemsBecomeHammersOnce) {
+  Game game = StartedGame();
+  const int hammers = Wallet::GetItemCount("hammer");
+  Wallet::Gain("faceup", 2);
+  Wallet::Gain("anchor", 1);
+  Save().itemMigration = false;
+  DataContainer::Data().gameData.SaveContext();
+  for (int start = 0; start < 2; ++start) {
+    RestartToHome(game);
+    EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers + 3);
+  }
+}
+
+TEST(Startup, ReturningOnTheFirstAndSecondDayIsReported) {
+  Game game = StartedGame();
+  const std::tuple<int, size_t, size_t> returns[] = {{23, 0, 0}, {2, 1, 0}, {24, 1, 1}, {24, 1, 1}};
+  for (const auto& [hoursAway, firstDay, secondDay] : returns) {
+    RestartToHome(game, TimeSpan::Hours(hoursAway));
+    EXPECT_EQ(EventsNamed(game, "af_d1", "attribution.jsonl").size(), firstDay);
+    EXPECT_EQ(EventsNamed(game, "af_d2", "attribution.jsonl").size(), secondDay);
+  }
+}
+
+TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
+  Game game = StartedGame();
+  Prefs::SetString(DataContainer::Data().gameData.key,
+                   R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
+  RestartToHome(game);
+  const Data::Level& last = DataContainer::Data().packs.back().levels.back();
+  EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex), std::pair(last.packIndex, last.levelIndex));
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), std::ssize(DataContainer::Data().packs[0].levels));
+}
+
+TEST(Startup, SurvivesDamageToEveryStoredValue) {
+  const Action damages[] = {
+      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetString(key, "{\"\xff"); },
+      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, -2147483647); },
+      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, 2147483647); },
+  };
+  for (const Action& damage : damages) {
+    Game game = StartedGame();
+    RestartToHome(game, TimeSpan::Days(1));
+    game.AllowError("");
+    game.Setup().onEveryStart = [&] {
+      damage();
+      StoreConsent();
+    };
+    game.Restart();
+    EXPECT_NE(FirstScene(game), "");
+  }
+}
+
+TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
+  for (const std::string& database : {std::string("\x12\x7f cut short"), DataBuilder::Serialize(Data::Root{{"save"}, {{}}})}) {
+    Game game({.resources = {{"Data.Root.MASTER.bin", database}}, .prepare = StoreConsent});
+    game.AllowError("Data.Root.MASTER.bin");
+    ASSERT_TRUE(game.WaitUntil(engine::Application::IsQuitting));
+    EXPECT_THAT(engine::Application::FailureReason(), HasSubstr("Data.Root.MASTER.bin is missing or damaged"));
+
+    // The player is still a new one when the levels are back.
+    game.Setup().resources.clear();
+    game.Setup().onEveryStart = StoreConsent;
+    game.Restart();
+    EXPECT_EQ(FirstScene(game), "PlayScene");
+  }
+}
+
+TEST(FreeRewards, AreOfferedToThePoorOnceADayAtEachPlace) {
+  Game game = StartedGame();
+  Save().playLevelIndex = 9;
+  ASSERT_GT(CommonFunc::GetLevelCost(), 0);
+  Wallet::Use("coin", Wallet::GetItemCount("coin"));
+  Wallet::Gain("coin", 20000 - Wallet::GetItemCount("ticket") * CommonFunc::GetLevelCost());
+  CommonFunc::SetUseCoin("ready");
+  EXPECT_FALSE(CommonFunc::CheckReward("READY"));
+  EXPECT_TRUE(CommonFunc::CheckReward("BOOSTER"));
+  game.MoveClock(TimeSpan::Days(1));
+  EXPECT_TRUE(CommonFunc::CheckReward("READY"));
+
+  Wallet::Gain("coin", 1);
+  EXPECT_FALSE(CommonFunc::CheckReward());
+  Wallet::Use("coin", 20000);
+  Wallet::Gain("ticket", 1 << 30);
+  EXPECT_FALSE(CommonFunc::CheckReward());
+}
+
+}  // namespace
