@@ -5,7 +5,7 @@
 #include "core/navigation/scene.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
-#include "support/game.h"
+#include "support/platform.h"
 
 // A navigator with bare screens that write down every message they get: the scenes "Home" and "Map", the popups
 // "A", "B" and "C", whose animations take half a second, and the overlay "Notice".
@@ -73,7 +73,7 @@ class Stage : public testing::Test {
 
   std::vector<std::string> heard;
   std::function<void(const std::string&)> onMessage;
-  Game game{{.boots = false}};
+  Game game = GameWithPlatform();
 
  private:
   template <class Base>
