@@ -10,7 +10,8 @@
 namespace {
 
 TEST(Localization, LabelsFollowTheTableAndAMalformedOneChangesNothing) {
-  Game game({.resources = {{"Localization/one.json", R"([{"key":"title","text":"First"},{"key":"title","text":"Reef"}])"},
+  Game game({.resources = {{"Localization/one.json",
+                            R"([{"key":"title","text":"First"},{"key":"title","text":"Reef"}])"},
                            {"Localization/bad.json", R"([{"key":"title","text":"Half"},{"key":7}])"}},
              .boots = false});
   Object& object = Object::Create("label");

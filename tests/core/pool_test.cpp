@@ -54,7 +54,8 @@ TEST_F(Pool, WarmsUpAndStartsAfreshAfterAClear) {
 }
 
 TEST_F(Pool, ReportsWhatIsNoItem) {
-  for (const char* report : {"Kraken is not located", "Can't find item - Kraken", "stone is not 'TNRecycler' item"}) {
+  for (const char* report :
+       {"Kraken is not located", "Can't find item - Kraken", "stone is not 'TNRecycler' item"}) {
     game.ExpectError(report);
   }
   EXPECT_EQ(TNPool::GetItem("Kraken"), nullptr);

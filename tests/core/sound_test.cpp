@@ -71,7 +71,8 @@ TEST(SoundPlayer, AChannelFadesToTheNextTuneButNotToAnUnknownOne) {
 
 TEST(SoundManager, PlaysEffectsBesideItsMusic) {
   Game game({.boots = false});
-  Object::Build("sounds", nullptr, [](Object& object) { object.Add<SoundManager>().clips = {"bgm_play", "wave"}; });
+  Object::Build("sounds", nullptr,
+                [](Object& object) { object.Add<SoundManager>().clips = {"bgm_play", "wave"}; });
   Sound::PlayBGM("bgm_play");
   Sound::Play("wave");
   game.Wait(0.6);

@@ -58,11 +58,14 @@ TEST(Startup, ANewPlayerAgreesAndPlaysAndNextTimeGoesHome) {
 
 TEST(Startup, TheLoadingScreenSpeaksThePlayersLanguage) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"pt", "Carregando...", "localization_pt"}, {"es", "Carregando...", "localization_es"}, {"de", "Loading...", "localization_en"}};
+      {"pt", "Carregando...", "localization_pt"},
+      {"es", "Carregando...", "localization_es"},
+      {"de", "Loading...", "localization_en"}};
   for (const auto& [language, word, table] : cases) {
-    Game game({.settings = {{"language", language}},
-               .resources = {{fmt::format("Localization/{}.json", table), R"([{"key":"probe","text":"found"}])"}},
-               .prepare = StoreConsent});
+    Game game(
+        {.settings = {{"language", language}},
+         .resources = {{fmt::format("Localization/{}.json", table), R"([{"key":"probe","text":"found"}])"}},
+         .prepare = StoreConsent});
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("textLoading"); }));
     EXPECT_EQ(game.TextOf("textLoading"), word);
     EXPECT_EQ(game.TextOf("textTip").starts_with("<size=9>"), language == std::string("es"));
@@ -109,19 +112,27 @@ TEST(Startup, ReturningOnTheFirstAndSecondDayIsReported) {
 
 TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
   Game game = StartedGame();
-  Prefs::SetString(DataContainer::Data().gameData.key,
-                   R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
+  Prefs::SetString(
+      DataContainer::Data().gameData.key,
+      R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
   RestartToHome(game);
   const Data::Level& last = DataContainer::Data().packs.back().levels.back();
-  EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex), std::pair(last.packIndex, last.levelIndex));
+  EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex),
+            std::pair(last.packIndex, last.levelIndex));
   EXPECT_EQ(CommonFunc::GetLevelIndex(), std::ssize(DataContainer::Data().packs[0].levels));
 }
 
 TEST(Startup, SurvivesDamageToEveryStoredValue) {
   const Action damages[] = {
-      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetString(key, "{\"\xff"); },
-      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, -2147483647); },
-      [] { for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, 2147483647); },
+      [] {
+        for (const std::string& key : Prefs::Keys()) Prefs::SetString(key, "{\"\xff");
+      },
+      [] {
+        for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, -2147483647);
+      },
+      [] {
+        for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, 2147483647);
+      },
   };
   for (const Action& damage : damages) {
     Game game = StartedGame();
@@ -137,11 +148,13 @@ TEST(Startup, SurvivesDamageToEveryStoredValue) {
 }
 
 TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
-  for (const std::string& database : {std::string("\x12\x7f cut short"), DataBuilder::Serialize(Data::Root{{"save"}, {{}}})}) {
+  for (const std::string& database :
+       {std::string("\x12\x7f cut short"), DataBuilder::Serialize(Data::Root{{"save"}, {{}}})}) {
     Game game({.resources = {{"Data.Root.MASTER.bin", database}}, .prepare = StoreConsent});
     game.AllowError("Data.Root.MASTER.bin");
     ASSERT_TRUE(game.WaitUntil(engine::Application::IsQuitting));
-    EXPECT_THAT(engine::Application::FailureReason(), HasSubstr("Data.Root.MASTER.bin is missing or damaged"));
+    EXPECT_THAT(engine::Application::FailureReason(),
+                HasSubstr("Data.Root.MASTER.bin is missing or damaged"));
 
     // The player is still a new one when the levels are back.
     game.Setup().resources.clear();

@@ -20,7 +20,8 @@ Routine CoSpell(std::string* written, std::string letters) {
 TEST(TaskManager, DelaysByFramesAndByGameTime) {
   Game game({.boots = false});
   std::string ran;
-  for (const int frames : {3, 1, 0}) TaskManager::DoNextFrame([&, frames] { ran += std::to_string(frames); }, frames);
+  for (const int frames : {3, 1, 0})
+    TaskManager::DoNextFrame([&, frames] { ran += std::to_string(frames); }, frames);
   TaskManager::DoSecondsAfter([&] { ran += "s"; }, 0.5f);
   Clock::SetTimeScale(0);
   for (const char* expected : {"0", "01", "01", "013"}) {

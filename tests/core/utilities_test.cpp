@@ -21,18 +21,22 @@ TEST(SingletonComponent, TheFirstToWakeStaysUntilItIsGone) {
 
   first.GetObject().Destroy();
   game.Frames();
-  EXPECT_THAT(Lighthouse::Instance().GetObject().Name(), testing::MatchesRegex("Temp Instance of .*Lighthouse"));
+  EXPECT_THAT(Lighthouse::Instance().GetObject().Name(),
+              testing::MatchesRegex("Temp Instance of .*Lighthouse"));
 }
 
 TEST(Themes, AComponentTakesTheLookOfEachThemeThatItKnows) {
-  Game game({.resources = {{"TNThemeSettings.json", R"({"themeInfos":[{"themeName":"day","collections":["btn_green_"]},
+  Game game({.resources = {{"TNThemeSettings.json",
+                            R"({"themeInfos":[{"themeName":"day","collections":["btn_green_"]},
                                                        {"themeName":"dusk","collections":["btn_blue_"]}]})"}},
              .boots = false});
   Object& object = Object::Build("button", nullptr, [](Object& built) {
     built.Add<Sprite>("btn_green_s");
     auto& themed = built.Add<TNThemeSprite>();
     themed.useOffset = true;
-    themed.ThemeItems = {{{"day", true, kWhite, {1, 0}}, "btn_green_"}, {{"dusk", true, kBlack, {0, 2}}, "btn_blue_"}, {{"night", false}}};
+    themed.ThemeItems = {{{"day", true, kWhite, {1, 0}}, "btn_green_"},
+                         {{"dusk", true, kBlack, {0, 2}}, "btn_blue_"},
+                         {{"night", false}}};
   });
   EXPECT_EQ(object.GetTransform().LocalPosition(), Vec3(1, 0, 0));
   EXPECT_EQ(TNTheme::Instance().GetCollection("dusk", "btn_green_"), "btn_blue_");

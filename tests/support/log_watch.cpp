@@ -44,7 +44,9 @@ void LogWatch::Hear(engine::LogLevel level, std::string_view line) {
   bool isKnown = false;
   for (Known& error : known) {
     // A failed assertion is reported with underscores for its blanks.
-    if (!engine::text::Contains(engine::text::Replace(line, " ", "_"), engine::text::Replace(error.piece, " ", "_"))) continue;
+    if (!engine::text::Contains(engine::text::Replace(line, " ", "_"),
+                                engine::text::Replace(error.piece, " ", "_")))
+      continue;
     isKnown = true;
     error.isAwaited = false;
   }

@@ -129,7 +129,7 @@ Node AddItemCurtain(const Node& screen) {
 void BuildPlayScene(Object& root) {
   auto& handler = root.Add<PlaySceneHandler>();
   const Node screen = SceneFrame(root, handler);
-  handler.cam = Camera::Of(root);
+  handler.cam = root.Find("cam")->Get<Camera>();
   AddTopBar(screen, handler, AddWobba(screen, handler));
   AddBottomBar(screen, handler);
   board_layout::AddTableau(root);

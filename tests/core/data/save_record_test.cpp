@@ -18,7 +18,8 @@ namespace {
 // One package for each count, with that many levels; every key and name is the tag.
 std::string Database(const std::string& tag, const std::vector<int>& levelCounts) {
   Data::Root root{.gameData = {"save"}};
-  for (const int count : levelCounts) root.packs.push_back({.name = tag, .levels = std::vector(count, Data::Level{.key = tag})});
+  for (const int count : levelCounts)
+    root.packs.push_back({.name = tag, .levels = std::vector(count, Data::Level{.key = tag})});
   return DataBuilder::Serialize(root);
 }
 
@@ -35,8 +36,9 @@ TEST(SaveRecord, IsStoredAsCompactJsonOnceItWasRead) {
   const Data::GameData gameData{"save"};
   gameData.record().playLevelIndex = 4;
   ContextPool::SaveAllContext();
-  EXPECT_EQ(Prefs::GetString("save"),
-            R"({"currentPackageIndex":0,"currentLevelIndex":0,"itemMigration":false,"playPackIndex":0,"playLevelIndex":4})");
+  EXPECT_EQ(
+      Prefs::GetString("save"),
+      R"({"currentPackageIndex":0,"currentLevelIndex":0,"itemMigration":false,"playPackIndex":0,"playLevelIndex":4})");
 }
 
 TEST(SaveRecord, ReadsWhatItCanOfADamagedText) {
@@ -69,11 +71,13 @@ class DataSets : public testing::Test {
   // For each package, its name and the key of its levels.
   static std::string Loaded() {
     std::string summary;
-    for (const Data::Pack& pack : DataContainer::Data().packs) summary += pack.name + pack.levels.front().key + " ";
+    for (const Data::Pack& pack : DataContainer::Data().packs)
+      summary += pack.name + pack.levels.front().key + " ";
     return summary;
   }
 
-  Game game{{.resources = {{"Data.Root.MASTER.bin", Database("m", {20, 25, 30})}, {"Data.Root.B.bin", Database("b", {1, 0, 1, 1})}},
+  Game game{{.resources = {{"Data.Root.MASTER.bin", Database("m", {20, 25, 30})},
+                           {"Data.Root.B.bin", Database("b", {1, 0, 1, 1})}},
              .boots = false}};
   Tracked owner;
 };
@@ -123,12 +127,14 @@ TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
   Game game({.boots = false});
   Json::JsonFileSystem::SetFileSystem(std::make_unique<MemoryFiles>());
   const Json::Annotations levels{.member = "levels", .isContextHolder = true, .fileLink = "pack_$name$"};
-  const Json::Annotations root{.members = {{.member = "packs", .arrayKeyField = "name", .members = {levels}}}};
+  const Json::Annotations root{
+      .members = {{.member = "packs", .arrayKeyField = "name", .members = {levels}}}};
   const auto document = nlohmann::ordered_json::parse(R"({"packs":[{"name":"cove","levels":[{"key":""}]}]})");
 
   const std::string written = Json::JsonWriter::Serialize(document, root, {.prettyPrint = false});
   EXPECT_EQ(written, R"({"packs":[{"name":"cove","levels":"pack_cove"}]})");
-  EXPECT_EQ(Json::JsonReader::Deserialize(written, root)["packs"][0]["levels"][0]["key"], "packs.cove.levels.0");
+  EXPECT_EQ(Json::JsonReader::Deserialize(written, root)["packs"][0]["levels"][0]["key"],
+            "packs.cove.levels.0");
 }
 
 }  // namespace

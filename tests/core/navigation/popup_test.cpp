@@ -21,7 +21,8 @@ class PopupStack : public Stage {
 };
 
 TEST_F(PopupStack, TheOpenerHearsOfTheCloseBeforeTheFollowUpsOpenInOrder) {
-  Scene::QueuePopup("A", 1, [this](const Value& result) { heard.push_back(fmt::format("closed({})", result.Or(0))); });
+  Scene::QueuePopup(
+      "A", 1, [this](const Value& result) { heard.push_back(fmt::format("closed({})", result.Or(0))); });
   Scene::QueuePopup("B");
   Scene::QueuePopup("C", 3);
   Settle();

@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "support/platform.h"
 
-// A navigator with bare screens that write down every message they get: the scenes "Home" and "Map", the popups
-// "A", "B" and "C", whose animations take half a second, and the overlay "Notice".
+// A navigator with bare screens that write down every message they get: the scenes "Home" and "Map", the
+// popups "A", "B" and "C", whose animations take half a second, and the overlay "Notice".
 class Stage : public testing::Test {
  protected:
   static constexpr float kAnimationTime = 0.5f;
@@ -21,9 +21,10 @@ class Stage : public testing::Test {
     const ClassTable& Class() const override {
       static const ClassTable table = [this] {
         ClassTable described{"Recorder", &Base::Class()};
-        for (const char* message : {"DoDataExchange", "OnEnterScene", "OnDidEnterScene", "OnWillLeaveScene", "OnLeaveScene",
-                                    "OnEnterPopup", "OnDidEnterPopup", "OnWillLeavePopup", "OnLeavePopup", "OnEnterUIOveray",
-                                    "OnLeaveUIOveray", "OnEscape", "Ping"}) {
+        for (const char* message :
+             {"DoDataExchange", "OnEnterScene", "OnDidEnterScene", "OnWillLeaveScene", "OnLeaveScene",
+              "OnEnterPopup", "OnDidEnterPopup", "OnWillLeavePopup", "OnLeavePopup", "OnEnterUIOveray",
+              "OnLeaveUIOveray", "OnEscape", "Ping"}) {
           described.messages[message] = [message](Component& self, const Value& argument) {
             static_cast<Recorder&>(self).Note(message, argument);
             return Value();
