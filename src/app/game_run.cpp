@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include "app/local_services.h"
+#include "app/recovery_notice.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/prelude.h"
 #include "engine/render/screen.h"
@@ -41,4 +42,7 @@ GameRun::GameRun(const Options& options, uint64_t seed, DateTime utcNow)
   RegisterContent();
 }
 
-void GameRun::Boot() const { engine::EngineScenes::Load(kBootScene); }
+void GameRun::Boot() const {
+  engine::EngineScenes::Load(kBootScene);
+  AnnounceRecovery(recovery);
+}
