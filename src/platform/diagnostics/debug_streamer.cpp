@@ -45,7 +45,7 @@ void DebugStreamer::Place() {
   engine::TextStyle style = kStyle;
   style.align = static_cast<engine::Align>(column);
   style.verticalAlign = static_cast<engine::VerticalAlign>(row);
-  guiTxt->SetStyle(style);
+  if (style != guiTxt->Style()) guiTxt->SetStyle(style);
 
   const Vec2 view = engine::Screen::ViewSize();
   const Vec2 inset = view / engine::Screen::Size() * static_cast<float>(pixelOffset);

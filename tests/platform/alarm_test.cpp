@@ -1,0 +1,79 @@
+#include "platform/alarm/alarm.h"
+
+#include <nlohmann/json.hpp>
+
+#include "services/notifications/local_notifications.h"
+#include "support/game.h"
+
+using namespace testing;
+using Tarnwick::Alarm;
+
+namespace {
+
+struct Alarms : Test {
+  static LocalNotifications& Service() { return Game::Service<Notifications, LocalNotifications>(); }
+  static void Register(const std::string& key, double hours = 1) {
+    Alarm::Register(key, key, "text", hours, true);
+  }
+  static std::vector<std::string> TitlesOnDevice() {
+    std::vector<std::string> titles;
+    for (const auto& [index, notification] : Service().Scheduled()) titles.push_back(notification.title);
+    return titles;
+  }
+
+  Game game{{.boots = false}};
+};
+
+TEST_F(Alarms, ANewEntryTakesTheSmallestFreeIndex) {
+  for (const char* key : {"a", "b", "c", "d"}) Register(key);
+  Alarm::Unregister("c");
+  game.KillAndRestart();
+  const DateTime due(2026, 3, 5, 9);
+  Alarm::Register("e", "e", "text", due, true);
+
+  const auto stored = nlohmann::json::parse(Prefs::GetString("Alarm"));
+  EXPECT_EQ(stored[2]["index"], 3);
+  EXPECT_EQ(stored[3], nlohmann::json({{"index", 2},
+                                       {"title", "e"},
+                                       {"msg", "text"},
+                                       {"date", due.ToUtc().Format("yyyy-MM-ddTHH:mm:ssZ")}}));
+  EXPECT_EQ(Prefs::GetInt("TN_ALARM_e"), 2);
+  EXPECT_THAT(TitlesOnDevice(), ElementsAre("a", "b", "e", "d"));
+}
+
+TEST_F(Alarms, AKeyHoldsOneNotificationAndAPastTimeLeavesItAlone) {
+  Register("daily");
+  Alarm::Register("daily", "second", "text", 2.0, true);
+  Alarm::Register("daily", "past", "text", Clock::Now(), true);
+  EXPECT_THAT(TitlesOnDevice(), ElementsAre("second"));
+}
+
+TEST_F(Alarms, AStaleMarkerNeverCancelsAnotherKeysNotification) {
+  Register("daily");
+  Alarm::AllUnregister();
+  EXPECT_EQ(Prefs::GetString("Alarm"), "[]");
+  Register("sale");
+  Register("daily");
+  EXPECT_THAT(TitlesOnDevice(), ElementsAre("sale", "daily"));
+}
+
+TEST_F(Alarms, AnUnreadableListCountsAsEmpty) {
+  for (const char* stored : {"", "[{", "7", R"([{"index": "one"}])", "[null]"}) {
+    Prefs::SetString("Alarm", stored);
+    Alarm::Init();
+    EXPECT_EQ(Alarm::AlarmCount(), 0) << stored;
+  }
+}
+
+TEST_F(Alarms, OneThatFallsDueInPlayIsShownOnceAndOneMissedIsDropped) {
+  Register("missed", 1);
+  Register("due", 3);
+  Register("later", 9);
+  game.Restart(TimeSpan::Hours(2));
+  game.MoveClock(TimeSpan::Hours(2));
+  game.Wait(3);
+  EXPECT_THAT(Service().Shown(), ElementsAre(Field(&LocalNotifications::Notification::title, "due")));
+  EXPECT_THAT(TitlesOnDevice(), ElementsAre("later"));
+}
+
+}  // namespace
