@@ -10,6 +10,7 @@
 #include "engine/objects/engine_scenes.h"
 #include "engine/runtime/application.h"
 #include "monetisation/store/wallet.h"
+#include "play/scene/play_parameter.h"
 #include "support/events.h"
 #include "support/platform.h"
 
@@ -162,6 +163,29 @@ TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
     game.Restart();
     EXPECT_EQ(FirstScene(game), "PlayScene");
   }
+}
+
+TEST(Startup, TheEngineSceneCanBeLoadedAgain) {
+  Game game = StartedGame();
+  // The level is left without being ended.
+  game.AllowError("stageEvent can only one at a time");
+  const Ref<Object> oldScene = Scene::CurrentScene();
+  Scene::ChangeEngineScene("Play", "PlayScene", PlayParameter{DataContainer::Data().packs[0].levels[1]},
+                           "PASS");
+  ASSERT_TRUE(game.WaitUntil([&] { return !oldScene; }));
+  EXPECT_EQ(FirstScene(game), "PlayScene");
+  game.Wait(3);
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), 2);
+  EXPECT_EQ(EventsNamed(game, "BootTime").size(), 1u);
+}
+
+TEST(Startup, RunningOutOfCoinsIsReportedOnlyWithoutTickets) {
+  Game game = StartedGame();
+  Wallet::Gain("ticket", 1);
+  Wallet::Use("coin", Wallet::GetItemCount("coin") - 1);
+  Wallet::Use("ticket", Wallet::GetItemCount("ticket"));
+  Wallet::Use("coin", 1);
+  EXPECT_THAT(EventValuesOf(game, "COIN_ZERO"), testing::ElementsAre(testing::ElementsAre("01_01", "1")));
 }
 
 TEST(FreeRewards, AreOfferedToThePoorOnceADayAtEachPlace) {

@@ -93,7 +93,8 @@ Routine CoClosePopupInternal(Ref<Object> popup, bool skipAnim, Action completion
     popup->SetActive(false);
   }
   navigator->isPopupClosing = false;
-  navigator->UncoverTop();
+  // A lock that began meanwhile, such as a change of scene, keeps its curtain until it ends.
+  if (!Scene::IsLocked()) navigator->UncoverTop();
   completion();
 }
 

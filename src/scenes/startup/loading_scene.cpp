@@ -27,10 +27,8 @@ void BuildLoadingScene(Object& roots) {
 
   AddReef(screen);
   screen.Image("logo", "logo", {0, 4.7f});
-  const Node tip = screen.Group("tip", {2.6f, -2.2f});
-  tip.Plate("bubble", "speech_bubble", {}, {17, 3.8f});
-  handler.textTip = tip.Paragraph("textTip", {}, {0, 0.1f}, {15.4f, 2.7f}, kBody.Sized(0.9f));
-  screen.Image("wobba", "wobba_map", {-8.9f, -2.2f});
-  handler.progress = screen.Progress("progress", {0, -6.6f}, 14, Hue::GOLD, false);
-  handler.textLoading = screen.Text("textLoading", {}, {0, -8.1f}, kTitle);
+  handler.textTip = screen.SpeechBubble("textTip", {}, {2.4f, -1.6f}, {17, 3.6f}, -7);
+  screen.Image("wobba", "wobba_map", {-9.2f, -3.3f});
+  handler.progress = screen.Progress("progress", {0, -6.9f}, 13, Hue::GOLD, false);
+  handler.textLoading = screen.Text("textLoading", {}, {0, -8.3f}, kTitle);
 }

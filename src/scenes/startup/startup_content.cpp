@@ -15,13 +15,26 @@ namespace {
 
 void BuildBootScene(Object& roots) { roots.AddChild("EmptyScene").Add<EmptyScene>(); }
 
+class KeptAcrossScenes final : public Component {
+  void Awake() override { GetObject().KeepAcrossScenes(); }
+};
+
+// These come with the first load of the scene and stay: in a second load beside the first, they would take
+// themselves for duplicates.
+void BuildSingletons(Object& roots) {
+  Object& background = roots.AddChild("Background");
+  kit::BuildBackground(background);
+  background.Add<KeptAcrossScenes>();
+  Object& levelSets = roots.AddChild("LevelSetRoot");
+  levelSets.Add<LevelSetRoot>();
+  levelSets.Add<KeptAcrossScenes>();
+  // This one keeps itself.
+  roots.AddChild("GUISceneFader").Add<GUISceneFader>();
+}
+
 void BuildPlayEngineScene(Object& roots) {
   roots.AddChild("Main Camera").Add<Camera>();
-  kit::BuildBackground(roots.AddChild("Background"));
-  // The first load of this scene brings the fader, which then stays.
-  if (!GUISceneFader::Existing()) roots.AddChild("GUISceneFader").Add<GUISceneFader>();
-  if (!LevelSetRoot::Existing()) roots.AddChild("LevelSetRoot").Add<LevelSetRoot>();
-  if (!CrossPromotionManager::Instance()) engine::Templates::Instantiate(CrossPromotionManager::kTemplate);
+  if (!LevelSetRoot::Existing()) BuildSingletons(roots);
   Director& director = roots.AddChild("Director").Add<Director>();
   director.gameAnalytics = roots.AddChild("GameAnalytics");
   Screens::BuildAll(roots);

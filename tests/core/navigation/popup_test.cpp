@@ -98,6 +98,17 @@ TEST_F(PopupStack, APopupOpenedWhileItsSceneEntersKeepsTheSceneCovered) {
   EXPECT_TRUE(IsCovered("Map") && !IsCovered("A") && !Scene::IsLocked());
 }
 
+TEST_F(PopupStack, ASceneThatIsLeftWhileAPopupClosesStaysCovered) {
+  Open("A");
+  Scene::ClosePopup("A");
+  game.Wait(0.3);
+  Scene::ChangeTo("Map");
+  game.Wait(0.3);
+  EXPECT_TRUE(!game.IsShown("A") && IsCovered("Home"));
+  Settle();
+  EXPECT_FALSE(IsCovered("Map"));
+}
+
 TEST_F(PopupStack, AnUnknownPopupIsRefused) {
   game.ExpectError("'Nothing' popup not found.");
   EXPECT_FALSE(Scene::ShowPopup("Nothing"));

@@ -50,7 +50,9 @@ class Stage : public testing::Test {
     Stage& stage;
   };
 
-  Stage() { BuildScreens(Object::Create("Stage")); }
+  explicit Stage(GameSetup setup = {}) : game(GameWithPlatform(std::move(setup))) {
+    BuildScreens(Object::Create("Stage"));
+  }
 
   void BuildScreens(Object& roots) {
     Object& scenes = roots.AddChild("GameScene");
@@ -74,7 +76,7 @@ class Stage : public testing::Test {
 
   std::vector<std::string> heard;
   std::function<void(const std::string&)> onMessage;
-  Game game = GameWithPlatform();
+  Game game;
 
  private:
   template <class Base>
