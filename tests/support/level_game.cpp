@@ -5,15 +5,18 @@
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
 #include "monetisation/store/wallet.h"
+#include "platform/core/platform.h"
 
 namespace {
 
 constexpr const char* kLessons[] = {"0_0", "0_1", "0_3", "0_9", "1_7",  "1_9",   "1_14",
                                     "2_0", "2_4", "4_9", "9_0", "15_4", "joker", "undo1"};
 
-GameSetup WithoutLessons(GameSetup setup) {
+GameSetup PastTheIntroductions(GameSetup setup) {
   setup.prepare = [prepare = std::move(setup.prepare)] {
     for (const char* lesson : kLessons) Prefs::SetInt(fmt::format("TUTORIAL_{}", lesson), 1);
+    Tarnwick::Platform::SetTOSAgreed(true);
+    Tarnwick::Platform::SetTargetingAdsAgreed(true);
     if (prepare) prepare();
   };
   return setup;
@@ -51,7 +54,7 @@ void Require(bool condition, const char* what) {
 
 }  // namespace
 
-LevelGame::LevelGame(GameSetup setup) : Game(WithoutLessons(std::move(setup))) {
+LevelGame::LevelGame(GameSetup setup) : Game(PastTheIntroductions(std::move(setup))) {
   const auto isDealt = [] {
     return CardHandler::Existing() && Board().GetCardCount() > 0 && IsAtRest() && !*PlayState::isLock;
   };
