@@ -15,7 +15,8 @@ using ITEM = PlayState::ITEM;
 
 constexpr int kAttemptsPerSeed = 12;
 constexpr int kTapsPerAttempt = 160;
-constexpr const char* kButtons[] = {"undo", "undo", "undo", "hammer", "wave", "joker", "moreCards", "endGame"};
+constexpr const char* kButtons[] = {"undo", "undo",  "undo",      "hammer",
+                                    "wave", "joker", "moreCards", "endGame"};
 constexpr const char* kItems[] = {"undo", "hammer", "wave", "joker", "5morecard", "bomb", "highlight"};
 
 // A level of the campaign, crowded with every kind of special card.
@@ -34,8 +35,10 @@ Data::Level WildLevel(Random& random) {
 }
 
 void CheckLinks(const Card& card, const Cards& board) {
-  for (const Ref<Card>& top : card.TopCards()) EXPECT_TRUE(Holds(board, *top) && Holds(top->BottomCards(), card));
-  for (const Ref<Card>& below : card.BottomCards()) EXPECT_TRUE(Holds(board, *below) && Holds(below->TopCards(), card));
+  for (const Ref<Card>& top : card.TopCards())
+    EXPECT_TRUE(Holds(board, *top) && Holds(top->BottomCards(), card));
+  for (const Ref<Card>& below : card.BottomCards())
+    EXPECT_TRUE(Holds(board, *below) && Holds(below->TopCards(), card));
 }
 
 bool IsNearOctopus(const Card& card) {
@@ -52,7 +55,8 @@ void CheckCard(const Card& card) {
   EXPECT_EQ(Holds(LevelGame::Board().VisibleCardList(), card), isUncovered);
   EXPECT_EQ(card.IsVisible, isUncovered);
   EXPECT_TRUE(card.CardNumber >= kAce && card.CardNumber <= kKing);
-  EXPECT_EQ(card.img_card->SpriteName(), isUncovered ? FaceSprite(card.CardNumber, card.CardShape) : kBackSprite);
+  EXPECT_EQ(card.img_card->SpriteName(),
+            isUncovered ? FaceSprite(card.CardNumber, card.CardShape) : kBackSprite);
   EXPECT_TRUE(card.img_card->IsActiveAndEnabled() && card.collider->IsActiveAndEnabled());
   EXPECT_TRUE(!card.IsInkedCard() || IsNearOctopus(card));
   if (*PlayState::UsingItem == ITEM::HAMMER) return;
@@ -72,7 +76,8 @@ void CheckBoard() {
 
   const Deck& open = *stock.CurrentDeck;
   EXPECT_EQ(open.IsJoker(), open.Type() == Deck::DECKTYPE::JOKER);
-  EXPECT_EQ(open.img_card->SpriteName(), open.IsJoker() ? kJokerSprite : FaceSprite(open.CardNumber, open.CardShape));
+  EXPECT_EQ(open.img_card->SpriteName(),
+            open.IsJoker() ? kJokerSprite : FaceSprite(open.CardNumber, open.CardShape));
 }
 
 // Taps at the board, the stock and the item buttons at any frame, without waiting for anything.
@@ -84,14 +89,15 @@ class Monkey {
     for (const char* item : kItems) game.SetOwned(item, 999);
     const Boosters boosters{OneIn(2) ? ITEM::HIGHLIGHT : ITEM::NONE, OneIn(2) ? ITEM::BOMB : ITEM::NONE};
     game.Enter(WildLevel(random), {.boosters = boosters});
-    for (int tap = 0; tap < kTapsPerAttempt && !*PlayState::isGameOver && !testing::Test::HasFailure(); ++tap) {
+    for (int tap = 0; tap < kTapsPerAttempt && !*PlayState::isGameOver && !testing::Test::HasFailure();
+         ++tap) {
       TapSomething();
       game.Frames(OneIn(2) ? random.Below(4) : random.Below(45));
       if (OneIn(12)) PauseAndCheck();
     }
     if (*PlayState::isGameOver) {
- EXPECT_TRUE(game.WaitUntil([] { return Scene::IsPopupOpen("ResultPopup"); }));
-}
+      EXPECT_TRUE(game.WaitUntil([] { return Scene::IsPopupOpen("ResultPopup"); }));
+    }
   }
 
  private:
@@ -108,7 +114,8 @@ class Monkey {
     if (choice < 12) return TapOneOf(game.Board().CardList());
     if (choice < 15) return game.TapAt(game.ScreenPointOf(game.Stock().GetObject()));
     // Anywhere below the top bar, whose menus are no part of the board.
-    if (choice < 16) return game.TapAt(engine::Screen::Size() * Vec2(random.Range(0, 1), random.Range(0, 0.7f)));
+    if (choice < 16)
+      return game.TapAt(engine::Screen::Size() * Vec2(random.Range(0, 1), random.Range(0, 0.7f)));
     const std::string name = kButtons[random.Below(std::size(kButtons))];
     if (Object* button = game.Find("PlayScene/" + name)) game.TapAt(game.ScreenPointOf(*button));
   }

@@ -95,8 +95,8 @@ TEST(StockChance, ADailyStreakHelpsTheFirstDealOfEachDayForAWeek) {
     return ChanceAtDeal(game, 10) - 10;
   };
   std::vector<int> raises;
-  for (const int days : {1, 0, 1, 1, 1, 1, 1, 1, 2, 1, -3}) raises.push_back(raiseAfter(days));
-  EXPECT_THAT(raises, ElementsAre(20, 0, 25, 30, 35, 40, 40, 0, 0, 20, 0));
+  for (const int days : {0, 1, 0, 1, 1, 1, 1, 1, 1, 2, 1, -3}) raises.push_back(raiseAfter(days));
+  EXPECT_THAT(raises, ElementsAre(0, 20, 0, 25, 30, 35, 40, 40, 0, 0, 20, 0));
   EXPECT_EQ(Prefs::GetString("CONTINUEUS_START"), "2026-03-11 00:00:00");
   EXPECT_EQ(Prefs::GetString("CONTINUEUS_LAST"), "2026-03-12 00:00:00");
 }

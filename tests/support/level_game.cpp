@@ -4,8 +4,11 @@
 #include "board/play_state.h"
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
+#include "meta/rewards/daily_reward_popup_handler.h"
+#include "meta/rewards/update_popup_handler.h"
 #include "monetisation/store/wallet.h"
-#include "platform/core/platform.h"
+#include "platform/core/platform_context.h"
+#include "social/analytics/peran_helper.h"
 
 namespace {
 
@@ -15,8 +18,10 @@ constexpr const char* kLessons[] = {"0_0", "0_1", "0_3", "0_9", "1_7",  "1_9",  
 GameSetup PastTheIntroductions(GameSetup setup) {
   setup.prepare = [prepare = std::move(setup.prepare)] {
     for (const char* lesson : kLessons) Prefs::SetInt(fmt::format("TUTORIAL_{}", lesson), 1);
-    Tarnwick::Platform::SetTOSAgreed(true);
-    Tarnwick::Platform::SetTargetingAdsAgreed(true);
+    Prefs::SetString("TOS_Agreed", "yes");
+    Prefs::SetString(PlatformContext::kLastPlayedKey, Clock::UtcNow().Format());
+    Prefs::SetString(DailyRewardPopupHandler::DAILY_KEY, Clock::Today().Format());
+    UpdatePopupHandler::UpdateKeyNumber();
     if (prepare) prepare();
   };
   return setup;
@@ -55,10 +60,8 @@ void Require(bool condition, const char* what) {
 }  // namespace
 
 LevelGame::LevelGame(GameSetup setup) : Game(PastTheIntroductions(std::move(setup))) {
-  const auto isDealt = [] {
-    return CardHandler::Existing() && Board().GetCardCount() > 0 && IsAtRest() && !*PlayState::isLock;
-  };
-  Require(WaitUntil(isDealt), "The first level was never dealt");
+  Require(WaitUntil([&] { return IsShown("MainScene"); }), "The home screen never came");
+  Wait(Scene::SceneChangeTime());
 }
 
 LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup setup)
@@ -67,7 +70,8 @@ LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup
 }
 
 void LevelGame::Enter(const Data::Level& level, const Attempt& attempt) {
-  // Leaving ends the old attempt's source of chance, and entering makes the new one.
+  if (*PlayState::r && !*PlayState::isGameOver) PERANHelper::endStageEvent(false, -1, 0);
+  // Entering makes a new source of chance.
   PlayState::r->reset();
   Scene::ChangeTo("PlayScene", PlayParameter{PutInCampaign(level), attempt.boosters});
   Require(WaitUntil([] { return PlayState::r->has_value(); }), "The level was never entered");
@@ -99,9 +103,10 @@ void LevelGame::Press(std::string_view button) {
 
 bool LevelGame::IsAtRest() {
   const auto isBusy = [](const Ref<Card>& card) { return card->IsPlayingAnimation || card->isLeaving; };
-  if (Board().GetCardCount() == 0) return true;
-  return !BoardLock::IsHeld() && !Stock().IsPlayingAnimation && !Stock().isLock &&
-         std::ranges::none_of(Board().CardList(), isBusy);
+  if (*PlayState::isGameOver) return true;
+  const Object* shield = Scene::CurrentScene()->Find("inputShield");
+  return !(shield && shield->IsActiveSelf()) && !BoardLock::IsHeld() && !Stock().IsPlayingAnimation &&
+         !Stock().isLock && std::ranges::none_of(Board().CardList(), isBusy);
 }
 
 void LevelGame::Settle() { Require(WaitUntil(IsAtRest), "The board never came to rest"); }

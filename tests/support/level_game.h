@@ -21,7 +21,7 @@ struct Attempt {
 //   EXPECT_THAT(game.UncoveredRanks(), ElementsAre(6));
 class LevelGame : public Game {
  public:
-  // Starts on the first level of the campaign.
+  // Starts on the home screen.
   explicit LevelGame(GameSetup setup = {});
   LevelGame(const Data::Level& level, const Attempt& attempt = {}, GameSetup setup = {});
 
@@ -40,7 +40,7 @@ class LevelGame : public Game {
   // Taps a button such as "undo" or "wave", and waits likewise.
   void Press(std::string_view button);
 
-  // No card moves and no effect holds the input; or the board has been cleared away.
+  // No card moves and no effect holds the input; or the attempt is over.
   static bool IsAtRest();
   void Settle();
 
