@@ -10,15 +10,8 @@ using namespace meta_parts;
 
 namespace {
 
-void AddReef(const Node& screen) {
-  const Node left = screen.Pinned(Edge::BOTTOM_LEFT);
-  left.Image("reef", "reef_left", {-12.6f, -6.2f});
-  left.Image("crab", "deco_crab", {-8.9f, -8.7f}).Scaled(0.8f);
-  const Node right = screen.Pinned(Edge::BOTTOM_RIGHT);
-  right.Image("reef", "reef_right", {12.6f, -6.2f});
-  right.Image("starfish", "deco_starfish", {8.6f, -8.9f}).Scaled(0.7f).Turned(15);
-  Bobbing(screen.Image("fish", "deco_fish_violet", {10.2f, -1.9f}).Mirrored(), 0.3f, 3.4f);
-  Bobbing(screen.Image("jelly", "deco_jelly", {11.1f, 6.2f}).Scaled(0.75f), 0.5f, 4.6f);
+void AddSeaLife(const Node& screen) {
+  Bobbing(screen.Image("jelly", "deco_jelly", {10.6f, 6.6f}).Scaled(0.75f), 0.5f, 4.6f);
   screen.Group("bubbles", {0, -8})
       .Add<engine::ParticleEmitter>(engine::ParticleStyle{.sprites = {"fx_bubble"},
                                                           .colors = {kWhite.WithAlpha(0.6f)},
@@ -74,11 +67,11 @@ void AddMenu(const Node& screen, MainSceneHandler& handler) {
   MenuButton(menu, "store", Hue::BLUE, "icon_shop", "main_store", {4.4f, kY}, "OnClickStore");
 
   const Node side = screen.Pinned(Edge::RIGHT);
-  const Node daily =
-      MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.6f}, "OnClickDailyReward");
+  const Node daily = MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.5f}, "OnClickDailyReward");
+  AddBackdrop(daily);
   AttentionBadge(daily, {1.05f, 1}).GetObject().SetActive(true);
   handler.btnDailyReward = daily;
-  AddOfferButtons(side, handler, {15.4f, 1.2f});
+  AddOfferButtons(side, handler, {15.4f, 0.9f});
 }
 
 }  // namespace
@@ -86,13 +79,11 @@ void AddMenu(const Node& screen, MainSceneHandler& handler) {
 void BuildMainScene(Object& root) {
   auto& handler = root.Add<MainSceneHandler>();
   const Node screen = SceneFrame(root, handler);
-  AddReef(screen);
+  AddSeaLife(screen);
   AddLogo(screen);
   Bobbing(screen.Image("wobba", "wobba_wave", {-9.7f, -1.6f}), 0.45f, 3);
   AddPlayButton(screen, handler);
   AddMenu(screen, handler);
-  handler.textCoin = CornerCoins(screen, "OnClickStore");
-  handler.textTotalStar =
-      screen.Pinned(Edge::TOP_LEFT).Counter("stars", "icon_star", {-8.5f, kTopBarY}, 4.2f);
+  AddCounters(screen, handler);
   CornerSettings(screen);
 }

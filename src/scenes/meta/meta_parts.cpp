@@ -19,7 +19,8 @@ Node SaleButton(const Node& parent, const char* name, std::string_view icon, Vec
                 std::string_view message) {
   const Node button = parent.RoundButton(name, Hue::GOLD, icon, at, 3).OnClick(message).Silent();
   button["icon"].Fit({2.7f, 2.4f});
-  const Node tag = button.Plate("tag", "tag", {0, -1.45f}, {3.6f, 1});
+  AddBackdrop(button);
+  const Node tag = button.Plate("tag", "tag", {0, -1.45f}, {3.5f, 1});
   tag.Group("ticker").Add<engine::ClipRect>(Rect::Around({}, {3.2f, 0.8f}));
   return button;
 }
@@ -46,12 +47,21 @@ Node QuietDialog(Object& root, Component& handler, const char* titleKey, Vec2 si
   return panel;
 }
 
+void AddCounters(const Node& screen, LobbySceneHandler& handler) {
+  handler.textCoin = CornerCoins(screen, "OnClickStore");
+  handler.textTotalStar = screen.Pinned(Edge::TOP_LEFT).Counter("stars", "icon_star", {-8.4f, kTopBarY}, 4.2f);
+}
+
 Node MenuButton(const Node& parent, const char* name, Hue hue, std::string_view icon, const char* captionKey,
                 Vec2 at, std::string_view message) {
   const Node button = parent.RoundButton(name, hue, icon, at, kMenuButtonSize).OnClick(message).Silent();
   button["icon"].Fit(Vec2(1.85f));
-  button.Text("label", Key(captionKey), {0, -1.5f}, kTitle.Sized(0.7f), 4.2f);
+  button.Text("label", Key(captionKey), {0, -1.5f}, kTitle.Sized(0.68f), 3.4f);
   return button;
+}
+
+void AddBackdrop(const Node& button) {
+  button.Plate("backdrop", "rounded", {0, -0.1f}, {3.6f, 4.2f}).Tinted(kInk.WithAlpha(0.7f)).AtDepth(0.05f);
 }
 
 Node AttentionBadge(const Node& parent, Vec2 at) { return parent.Badge("badge", Literal("!"), at).Hidden(); }
@@ -73,7 +83,7 @@ void AddOfferButtons(const Node& parent, LobbySceneHandler& handler, Vec2 at) {
   constexpr Vec2 kFirst = LobbySceneHandler::kFirstOfferPlace;
   const Node offers = parent.Group("offers", at - kFirst);
   const Node first =
-      SaleButton(offers, "firstOffer", "bundle_1", kFirst - Vec2(0, 3.9f), "OnClickFirstOfferSale");
+      SaleButton(offers, "firstOffer", "bundle_1", kFirst - Vec2(0, 4.4f), "OnClickFirstOfferSale");
   TickerLine(first, "label", Key("main_offer_first"));
   handler.btnFirstOfferSale = first.Hidden();
   handler.btnSpecialOfferSale = SpecialOfferButton(offers, kFirst);

@@ -50,7 +50,7 @@ void AddLists(const Node& screen, PackageSceneHandler& handler) {
 
 // The picture and the name of the package on show.
 void AddPostcard(const Node& screen, PackageSceneHandler& handler) {
-  const Node postcard = screen.Group("postcard", {kSideX, 4.3f}).Turned(-3);
+  const Node postcard = screen.Group("postcard", {kSideX, 4.5f}).Turned(-3);
   Sprite& picture = postcard.Image("picture", "package_0").Get<Sprite>();
   Label& name = postcard.Text("name", {}, {0, -2.75f}, kTitle.Sized(1.05f), 7.6f).Get<Label>();
   handler.OnPackageShown.Add(picture, [&picture, &name](const Data::Pack& pack) {
@@ -60,15 +60,12 @@ void AddPostcard(const Node& screen, PackageSceneHandler& handler) {
 }
 
 void AddTopBar(const Node& screen, PackageSceneHandler& handler) {
-  constexpr float kY = 9;
-  const Node left = screen.Pinned(Edge::TOP_LEFT);
-  left.RoundButton("close", Hue::CORAL, "icon_home", {-16.4f, kY}, 1.8f).OnClick("OnClickClose").Silent();
-  handler.textCoin = left.CoinBar("coins", {-11.8f, kY}, "OnClickStore").Silent();
-  handler.textTotalStar = left.Counter("stars", "icon_star", {-6.1f, kY}, 4.2f);
-
+  AddCounters(screen, handler);
   CornerSettings(screen);
+  const Node corner = screen.Pinned(Edge::TOP_RIGHT);
+  corner.RoundButton("close", Hue::CORAL, "icon_home", {11.8f, kTopBarY}, 1.9f).OnClick("OnClickClose").Silent();
   const Node quest =
-      screen.Pinned(Edge::TOP_RIGHT).RoundButton("quest", Hue::BLUE, "icon_quest", kQuestButton, 1.9f);
+      corner.RoundButton("quest", Hue::BLUE, "icon_quest", kQuestButton, 1.9f);
   quest.OnClick("OnClickQuest").Silent().AtDepth(kHintDepth - 1)["icon"].Fit(Vec2(1.3f));
   handler.questBadge = AttentionBadge(quest, {0.8f, 0.6f});
 }
@@ -91,8 +88,8 @@ void BuildPackageScene(Object& root) {
   const Node screen = SceneFrame(root, handler);
   AddLists(screen, handler);
   AddPostcard(screen, handler);
-  screen.Image("wobba", "wobba_map", {kSideX, -6.3f}).Scaled(0.9f).Mirrored();
-  AddOfferButtons(screen, handler, {15.3f, -1.4f});
+  screen.Image("wobba", "wobba_map", {kSideX, -7.1f}).Scaled(0.9f).Mirrored();
+  AddOfferButtons(screen, handler, {15.3f, -1.6f});
   AddTopBar(screen, handler);
   handler.tutorialObj = AddQuestHint(screen);
 }

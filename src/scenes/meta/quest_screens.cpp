@@ -14,7 +14,7 @@ using namespace meta_parts;
 
 namespace {
 
-constexpr Vec2 kRowSize{24, 4};
+constexpr Vec2 kRowSize{23.8f, 4};
 constexpr float kActionX = 8.6f;
 
 // The handler moves the label; its bubble goes with it.
@@ -31,7 +31,7 @@ void AddStates(const Node& row, QuestWidget& widget) {
   const Node progress = row.Progress("progress", {kActionX, 0}, 4.8f, Hue::GREEN).Scaled(1.15f);
   widget.progress = progress;
   widget.progressRenderer = progress;
-  widget.progressText = progress.Text("count", {}, {}, kBody.Sized(0.62f).Colored(kBrown), 4);
+  widget.progressText = progress.Text("count", {}, {}, kHud.Sized(0.62f), 4);
 
   widget.complete =
       row.Amount("complete", "icon_check_green", Key("quest_done"), {kActionX, 0}, kHeading.Colored(kGreen));
@@ -53,9 +53,10 @@ void AddLockCover(const Node& row, QuestWidget& widget) {
 
 void BuildQuestPopup(Object& root) {
   constexpr Vec2 kWindow{24.2f, QuestPopupHandler::kWindowHeight};
-  constexpr Vec2 kListPlace{-0.2f, -0.75f};
+  constexpr Vec2 kListPlace{-0.2f, -0.6f};
   auto& handler = root.Add<QuestPopupHandler>();
-  const Node panel = QuietDialog(root, handler, "quest_title", {27, 16.2f});
+  const Node panel = QuietDialog(root, handler, "quest_title", {27.2f, 16.4f});
+  panel.Plate("well", "well_blue", {0, kListPlace.y}, kWindow + Vec2(1.1f, 0.2f)).AtDepth(0.8f);
   handler.scrollArea = RowList(panel, "list", kListPlace, kWindow, 1.95f);
   // It lies under the list's lower edge, wherever a banner pushes that.
   const Node edge = panel.Group("edge", kListPlace - Vec2(0, kWindow.y / 2)).Group("bannerHeight");
