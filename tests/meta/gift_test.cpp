@@ -37,9 +37,9 @@ void WatchVideo(Game& game, const std::string& popup, double seconds) {
   game.Wait(0.5);
 }
 
-// Opens the daily reward for a wealthy player, makes its prize 1000 coins and turns a card.
+// Opens the daily reward with 10,000 coins in the wallet, makes its prize 1000 coins and turns a card.
 void PickCoins(Game& game) {
-  SetOwned("coin", 50'000);
+  SetOwned("coin", 10'000);
   Prefs::DeleteKey(DailyRewardPopupHandler::DAILY_KEY);
   Scene::ShowPopup("DailyRewardPopup");
   game.Wait(3);
@@ -62,12 +62,12 @@ TEST(Gift, IsPaidOnceWhateverIsPressedAndWhen) {
 
   PickCoins(game);
   Hammer(game, game.Get("DailyRewardPopup"));
-  EXPECT_EQ(Owned("coin"), 51'000);
+  EXPECT_EQ(Owned("coin"), 11'000);
 
   Scene::ShowPopup("UpdatePopup");
   game.Get<UpdatePopupHandler>("UpdatePopup").rewardItem = "coin";
   Hammer(game, game.Get("UpdatePopup"));
-  EXPECT_EQ(Owned("coin"), 51'003);
+  EXPECT_EQ(Owned("coin"), 11'003);
 }
 
 TEST(UpdateGift, IsForfeitedByClosingIt) {
@@ -123,12 +123,12 @@ TEST(DailyPick, CanStillBeClaimedAfterAFailedVideoAndIsDoubledByAWatchedOne) {
   WatchVideo(game, "DailyRewardPopup", 1);
   game.Tap("DailyRewardPopup/claim");
   AwaitNoPopup(game);
-  EXPECT_EQ(Owned("coin"), 51'000);
+  EXPECT_EQ(Owned("coin"), 11'000);
 
   PickCoins(game);
   WatchVideo(game, "DailyRewardPopup", 7);
   AwaitNoPopup(game);
-  EXPECT_EQ(Owned("coin"), 52'000);
+  EXPECT_EQ(Owned("coin"), 12'000);
 }
 
 TEST(DailyPick, HelpsMoreThePoorerThePlayerIs) {

@@ -39,7 +39,9 @@ Widget& Row(Game& game, int index) {
 }
 
 void TapLevel(Game& game, int index) { game.Tap(*Row<LevelWidget>(game, index).GetObject().Find("row")); }
-void TapPackage(Game& game, int index) { game.Tap(*Row<PackageWidget>(game, index).GetObject().Find("card")); }
+void TapPackage(Game& game, int index) {
+  game.Tap(*Row<PackageWidget>(game, index).GetObject().Find("card"));
+}
 
 int StarsOf(Game& game, int level) {
   return std::ranges::count_if(Row<LevelWidget>(game, level).stars,

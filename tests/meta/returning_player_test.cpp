@@ -22,7 +22,7 @@ std::vector<std::string> CollectGifts(Game& game) {
       game.Wait(3);
       game.Tap("DailyRewardPopup/card3");
     }
-    game.Tap(seen.back() + (game.WaitUntil([&] { return game.CanTap(seen.back() + "/claim"); }, 3) ? "/claim" : "/close"));
+    game.Tap(seen.back() + "/claim");
   }
   return seen;
 }
@@ -76,7 +76,7 @@ TEST(ReturningPlayer, ClimbsTheLadderForSevenDaysAndThenGetsTheDailyReward) {
 }
 
 TEST(ReturningPlayer, IsWelcomedAfterAFullWeekAway) {
-  Game game = AtHome();
+  Game game = AtHome(ReturningPlayer([] { Prefs::SetInt("Tutorial_Quest", 1); }));
   SetOwned("coin", 50'000);
   const int tickets = Owned("ticket");
   ComeBack(game, TimeSpan::Days(7) - TimeSpan::Hours(1));
@@ -101,10 +101,9 @@ TEST(ReturningPlayer, GetsEveryGiftThatIsDueInOrderAndTheUpdateGiftOnce) {
   ComeBack(game, TimeSpan::Days(8));
   EXPECT_THAT(CollectGifts(game),
               ElementsAre("UpdatePopup", "WelcomebackPopup", "DailyRewardPopup", "WelcomebackPopup"));
-  const int dailyPrize = Scene::FindInChildren(game.Get("PopupWnd"), "DailyRewardPopup")
-                             ->Get<DailyRewardPopupHandler>()
-                             ->rewardItem == "ticket";
-  EXPECT_EQ(Owned("ticket"), dailyPrize ? 12 : 9);
+  // Three tickets from each gift; the first two have made the player too rich for tickets from the daily
+  // pick.
+  EXPECT_EQ(Owned("ticket"), 9);
   ComeBack(game);
   EXPECT_THAT(CollectGifts(game), IsEmpty());
 }

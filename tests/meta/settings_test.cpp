@@ -36,7 +36,8 @@ TEST(Settings, SwitchSoundAndMusicAndRememberThem) {
 
 TEST(Settings, TellARunningLevelWhereThePlayerWantsToGo) {
   Game game = AtHome();
-  const std::pair<const char*, const char*> ways[] = {{"home", "main"}, {"changeLevel", "package"}, {"resume", ""}};
+  const std::pair<const char*, const char*> ways[] = {
+      {"home", "main"}, {"changeLevel", "package"}, {"resume", ""}};
   for (const auto& [button, expected] : ways) {
     std::string result = "still open";
     Scene::ShowPopup("SettingPopup", SettingPopupHandler::STATE::PLAY,
@@ -82,8 +83,9 @@ TEST(Lobby, IsReadableInEveryLanguage) {
     game.Tap("MainScene/map");
     AwaitScene(game, "PackageScene");
     ExpectReadableLabels(game.Get("PackageScene"));
-    for (const char* popup : {"QuestPopup", "Daily7RewardPopup", "DailyRewardPopup", "WelcomebackPopup",
-                              "UpdatePopup", "SettingPopup", "QuitPopup", "StoreUpdatePopup", "NetworkErrorPopup"}) {
+    for (const char* popup :
+         {"QuestPopup", "Daily7RewardPopup", "DailyRewardPopup", "WelcomebackPopup", "UpdatePopup",
+          "SettingPopup", "QuitPopup", "StoreUpdatePopup", "NetworkErrorPopup"}) {
       Scene::ShowPopup(popup);
       game.Wait(3);
       ExpectReadableLabels(game.Get(popup));

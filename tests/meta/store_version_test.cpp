@@ -92,8 +92,10 @@ TEST_F(StoreCheck, ForgetsTheDayOnlyWhenTheStoreAgrees) {
     std::string reply;
     bool keepsDay;
   } cases[] = {
-      {Store::GoogleStore, DetailsPage("1.4.3"), false}, {Store::GoogleStore, DetailsPage("Varies"), true},
-      {Store::AppleStore, Lookup("1.4.3"), true},        {Store::AppleStore, Lookup("1.4.2"), false},
+      {Store::GoogleStore, DetailsPage("1.4.3"), false},
+      {Store::GoogleStore, DetailsPage("Varies"), true},
+      {Store::AppleStore, Lookup("1.4.3"), true},
+      {Store::AppleStore, Lookup("1.4.2"), false},
       {Store::AppleStore, "<html>", true},
   };
   for (const auto& [store, reply, keepsDay] : cases) {

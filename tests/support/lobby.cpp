@@ -13,8 +13,8 @@ namespace {
 
 void Await(Game& game, const std::function<bool()>& condition, std::string_view what) {
   if (game.WaitUntil(condition)) return;
-  throw std::runtime_error(fmt::format("waited for {}, but the scene is '{}' and the popup '{}'", what,
-                                       SceneName(), PopupName()));
+  throw std::runtime_error(
+      fmt::format("waited for {}, but the scene is '{}' and the popup '{}'", what, SceneName(), PopupName()));
 }
 
 }  // namespace
@@ -65,7 +65,9 @@ void AwaitScene(Game& game, std::string_view name) {
 }
 
 void AwaitPopup(Game& game, std::string_view name) {
-  Await(game, [&] { return PopupName() == name && !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); }, name);
+  Await(
+      game, [&] { return PopupName() == name && !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); },
+      name);
 }
 
 void AwaitNoPopup(Game& game) {

@@ -20,6 +20,7 @@ constexpr std::string_view kLadderOnKey = "CAN_DAILY7";
 constexpr StoredDay kLastStep{Self::DAILY_KEY};
 constexpr float kTodayShineDepth = -0.12f;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kVideoPatience = 0.25f;
 
 bool IsLadderOn() { return Prefs::GetInt(kLadderOnKey) == 1; }
 
@@ -75,7 +76,14 @@ void Daily7RewardPopupHandler::Init() {
   const bool hasStep = taken < kSteps;
   todayShine->SetActive(hasStep);
   if (hasStep) ShowStep(taken);
-  btnVideo->SetActive(hasStep && kDailyVideo.Offer());
+  btnVideo->SetActive(false);
+  if (hasStep) StartRoutine(CoOfferVideo());
+}
+
+// At launch the popup opens in the very frame in which the video is asked for, so it looks a second time.
+Routine Daily7RewardPopupHandler::CoOfferVideo() {
+  if (!kDailyVideo.IsAvailable()) co_await Seconds{kVideoPatience};
+  if (!IsSettled()) btnVideo->SetActive(kDailyVideo.Offer());
 }
 
 void Daily7RewardPopupHandler::ShowStep(int step) {

@@ -39,6 +39,7 @@ class Daily7RewardPopupHandler : public GiftPopupHandler {
  private:
   void Init();
   void ShowStep(int step);
+  Routine CoOfferVideo();
   void TakeStep(Press press);
   void GetItem(bool isDouble, Action onComplete);
   void PlayRewardAnimation(Action onComplete);

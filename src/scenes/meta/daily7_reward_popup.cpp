@@ -23,9 +23,7 @@ Vec2 PlaceOfStep(int step) {
 }
 
 void AddStep(const Node& ladder, Ladder& handler, int step) {
-  
-  const Node tile = ladder.Plate(fmt::format("day{}", step + 1), "row_blue",
-                                 PlaceOfStep(step), kTile);
+  const Node tile = ladder.Plate(fmt::format("day{}", step + 1), "row_blue", PlaceOfStep(step), kTile);
   const Node content = tile.Group("content").AtDepth(kContentDepth);
   handler.days[step] = content.Text("label", {}, {0, 1.65f}, kHeading.Sized(0.8f), 4.2f);
   handler.items[step] = content.Icon("item", PrizeSprite(Ladder::itemKind[step]), {}, 2.5f);

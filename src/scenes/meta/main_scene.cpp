@@ -67,7 +67,8 @@ void AddMenu(const Node& screen, MainSceneHandler& handler) {
   MenuButton(menu, "store", Hue::BLUE, "icon_shop", "main_store", {4.4f, kY}, "OnClickStore");
 
   const Node side = screen.Pinned(Edge::RIGHT);
-  const Node daily = MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.5f}, "OnClickDailyReward");
+  const Node daily =
+      MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.5f}, "OnClickDailyReward");
   AddBackdrop(daily);
   AttentionBadge(daily, {1.05f, 1}).GetObject().SetActive(true);
   handler.btnDailyReward = daily;

@@ -49,7 +49,8 @@ Node QuietDialog(Object& root, Component& handler, const char* titleKey, Vec2 si
 
 void AddCounters(const Node& screen, LobbySceneHandler& handler) {
   handler.textCoin = CornerCoins(screen, "OnClickStore");
-  handler.textTotalStar = screen.Pinned(Edge::TOP_LEFT).Counter("stars", "icon_star", {-8.4f, kTopBarY}, 4.2f);
+  handler.textTotalStar =
+      screen.Pinned(Edge::TOP_LEFT).Counter("stars", "icon_star", {-8.4f, kTopBarY}, 4.2f);
 }
 
 Node MenuButton(const Node& parent, const char* name, Hue hue, std::string_view icon, const char* captionKey,

@@ -63,9 +63,10 @@ void AddTopBar(const Node& screen, PackageSceneHandler& handler) {
   AddCounters(screen, handler);
   CornerSettings(screen);
   const Node corner = screen.Pinned(Edge::TOP_RIGHT);
-  corner.RoundButton("close", Hue::CORAL, "icon_home", {11.8f, kTopBarY}, 1.9f).OnClick("OnClickClose").Silent();
-  const Node quest =
-      corner.RoundButton("quest", Hue::BLUE, "icon_quest", kQuestButton, 1.9f);
+  corner.RoundButton("close", Hue::CORAL, "icon_home", {11.8f, kTopBarY}, 1.9f)
+      .OnClick("OnClickClose")
+      .Silent();
+  const Node quest = corner.RoundButton("quest", Hue::BLUE, "icon_quest", kQuestButton, 1.9f);
   quest.OnClick("OnClickQuest").Silent().AtDepth(kHintDepth - 1)["icon"].Fit(Vec2(1.3f));
   handler.questBadge = AttentionBadge(quest, {0.8f, 0.6f});
 }
