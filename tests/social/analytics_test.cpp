@@ -40,7 +40,11 @@ TEST_F(AnalyticsFront, AStageIsReportedOnceWithItsRealResultDespiteAPause) {
   PERANHelper::startStageEvent("01_01");
   game.Wait(2);
   game.Minimise(TimeSpan::Hours(1));
+  engine::Application::Pause();
+  game.Wait(5);
+  engine::Application::Resume();
   game.Wait(1);
+  EXPECT_NEAR(Profile::DailySessionTime(), 3, 0.2);
   PERANHelper::endStageEvent(false, 2, 0);
   PERANHelper::startStageEvent("01_02");
   PERANHelper::endStageEvent(true, 3, 0);

@@ -54,6 +54,11 @@ void AllLinks(const Node& panel, float y) {
 void StartButton(const Node& panel, ConsentGate& dialog, const Caption& caption, float y) {
   const Node button =
       panel.Button("start", Hue::GREEN, caption, {0, y}, 11).OnClick("OnClickStartPlayingButton");
+  // Ink suits the grey look as well as the green one.
+  Label& label = button.Get<Label>();
+  engine::TextStyle style = label.Style();
+  style.outlineColor = kInk;
+  label.SetStyle(style);
   dialog.startButtonImage = button["bg"];
   dialog.buttonSprites = {"btn_grey_m", "btn_green_m"};
 }

@@ -91,9 +91,8 @@ Routine FirebaseAnalyticsHelper::CoInitProperty() {
 }
 
 void FirebaseAnalyticsHelper::OnApplicationPause(bool isPaused) {
-  if (!isPaused) return OnStartSession();
-  state->stage.OnPause();
-  OnEndSession();
+  state->stage.OnApplicationPause(isPaused);
+  isPaused ? OnEndSession() : OnStartSession();
 }
 
 void FirebaseAnalyticsHelper::OnApplicationQuit() {

@@ -82,9 +82,8 @@ void PERANHelper::Start() {
 }
 
 void PERANHelper::OnApplicationPause(bool isPaused) {
-  if (!isPaused) return OnStartSession();
-  state->stage.OnPause();
-  OnEndSession();
+  state->stage.OnApplicationPause(isPaused);
+  isPaused ? OnEndSession() : OnStartSession();
 }
 
 void PERANHelper::OnApplicationQuit() { OnEndSession(); }

@@ -12,7 +12,10 @@ int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count 
 
 }  // namespace
 
-void PlaySession::Begin() { *hasEnded = false; }
+void PlaySession::Begin() {
+  // The clock runs on behind a service's screen, but that is no time of play.
+  if (std::exchange(*hasEnded, false)) Tarnwick::Profile::UpdateExtraDailySessionTime();
+}
 
 void PlaySession::End() {
   using Tarnwick::Profile;

@@ -34,6 +34,12 @@ void StageTimer::End(bool isCleared, int starCount, const EventValues& extra) {
   Prefs::DeleteKey(pausedKey);
 }
 
-void StageTimer::OnPause() const {
-  if (loggingStageEvent) Prefs::SetFloat(pausedKey, Elapsed());
+void StageTimer::OnApplicationPause(bool isPaused) {
+  if (isPaused) {
+    pauseTime = Clock::Time();
+    if (loggingStageEvent) Prefs::SetFloat(pausedKey, Elapsed());
+  } else {
+    // The clock runs on behind a service's screen, but that is no time of play.
+    startTime += Clock::Time() - std::max(pauseTime, startTime);
+  }
 }

@@ -14,7 +14,7 @@ class StageTimer {
   void Start(const std::string& stage);
   // `extra` follows the usual values.
   void End(bool isCleared, int starCount, const EventValues& extra);
-  void OnPause() const;
+  void OnApplicationPause(bool isPaused);
 
   const std::string& StageName() const { return stageName; }
 
@@ -27,4 +27,5 @@ class StageTimer {
   bool loggingStageEvent = false;
   std::string stageName;
   double startTime = 0;
+  double pauseTime = 0;
 };
