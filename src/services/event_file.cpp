@@ -47,5 +47,9 @@ void EventFile::MakeRoom(size_t bytes) {
     std::filesystem::rename(path, path.string() + ".1", failure);
     size = 0;
   }
-  if (!stream.is_open()) stream.open(path, std::ios::app | std::ios::binary);
+  if (stream.is_open()) return;
+  stream.open(path, std::ios::app | std::ios::binary);
+  // Events carry the player's ids, and one of them the push token.
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write, failure);
 }
