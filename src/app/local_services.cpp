@@ -7,6 +7,7 @@
 #include "services/backend/local_backend.h"
 #include "services/crash/local_crash_reporter.h"
 #include "services/device/local_device.h"
+#include "services/filestorage/local_file_storage.h"
 #include "services/gameservices/local_game_services.h"
 #include "services/help/local_help_desk.h"
 #include "services/http/curl_http_client.h"
@@ -15,8 +16,10 @@
 #include "services/purchases/local_purchasing.h"
 #include "services/push/local_push_messaging.h"
 #include "services/remote_config/local_remote_config.h"
+#include "services/rooms/local_rooms.h"
 #include "services/services.h"
 #include "services/settings.h"
+#include "services/socialnetwork/local_social_network.h"
 
 void ProvideLocalServices() {
   Services::Provide<Device, LocalDevice>();
@@ -34,4 +37,7 @@ void ProvideLocalServices() {
   Services::Provide<Purchasing, LocalPurchasing>(Settings::Current().dataDir);
   Services::Provide<HelpDesk, LocalHelpDesk>();
   Services::Provide<GameServices, LocalGameServices>();
+  Services::Provide<Rooms, LocalRooms>();
+  Services::Provide<SocialNetwork, LocalSocialNetwork>();
+  Services::Provide<FileStorage, LocalFileStorage>();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/prelude.h"
+#include "platform/controlcentre/encryptor.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ bool IsTwoLetters(std::string_view value) {
          std::ranges::all_of(text::ToLower(value), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool IsCipherKey(std::string_view value) {
+  return value.empty() || (value.size() == Tarnwick::Encryptor::kKeySize &&
+                           std::ranges::all_of(value, [](unsigned char c) { return c < 0x80; }));
+}
+
 std::vector<Setting> AllSettings() {
   return {
       Text("country", &Settings::country, "two letters, such as DE", IsTwoLetters),
@@ -75,7 +81,8 @@ std::vector<Setting> AllSettings() {
       Address("impressionUrl", &Settings::impressionUrl),
       Address("clickUrl", &Settings::clickUrl),
       Address("controlCentreUrl", &Settings::controlCentreUrl),
-      Text("controlCentreKey", &Settings::controlCentreKey),
+      Text("controlCentreKey", &Settings::controlCentreKey, "16 ASCII characters", IsCipherKey),
+      Address("helpSiteUrl", &Settings::helpSiteUrl),
   };
 }
 

@@ -40,6 +40,8 @@ struct Settings {
   std::string clickUrl;
   std::string controlCentreUrl;
   std::string controlCentreKey;
+  // Without it, the shipped pages are shown.
+  std::string helpSiteUrl;
   // Where the newest version is looked up, in a build for that store.
   std::string googleStoreUrl;
   std::string appleStoreUrl;

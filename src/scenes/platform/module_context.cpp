@@ -3,6 +3,7 @@
 #include "platform/core/platform_context.h"
 #include "platform/services/help_shift_manager.h"
 #include "scenes/platform/platform_templates.h"
+#include "scenes/social/social_screens.h"
 #include "services/settings.h"
 #include "social/analytics/firebase_analytics_helper.h"
 #include "social/analytics/peran_helper.h"
@@ -24,6 +25,7 @@ void BuildModuleContext(Object& root) {
   root.Add<PERANHelper>();
   root.Add<FirebaseAnalyticsHelper>();
   root.Add<DizudIzuvContext>();
+  AddSocialPlatform(root);
   root.Add<AdManager>();
   root.Add<AppsFlyerManager>().AppID = package;
   root.Add<HelpShiftManager>();

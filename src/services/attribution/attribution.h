@@ -17,6 +17,13 @@ class Attribution {
   // The push token by which the service would learn of an uninstall.
   virtual void SetUninstallToken(std::string token) = 0;
 
+  // These two answer later, by a message to the object of that name: "didReceiveConversionData" with JSON
+  // or "didReceiveConversionDataWithError"; "onInviteLinkGenerated" or "onInviteLinkGeneratedFail".
+  virtual void RequestConversionData(const std::string& callbackObject) = 0;
+  virtual void RequestInviteLink(const std::map<std::string, std::string>& parameters,
+                                 const std::string& callbackObject) = 0;
+  virtual void SetInviteTemplate(std::string templateId) = 0;
+
   // The service's own id for this install.
   virtual std::string AttributionId() = 0;
   // Dropped before Start and while tracking is stopped.

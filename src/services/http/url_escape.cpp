@@ -33,3 +33,8 @@ std::string UnescapeUrl(std::string_view escaped) {
   }
   return value;
 }
+
+std::string JoinUrl(std::string_view base, std::string_view path) {
+  if (base.ends_with('/')) base.remove_suffix(1);
+  return std::string(base).append(path);
+}

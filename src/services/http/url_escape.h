@@ -7,3 +7,5 @@
 std::string EscapeUrl(std::string_view value);
 // A "%" without two hexadecimal digits stays as it is.
 std::string UnescapeUrl(std::string_view escaped);
+// Puts a path that starts with "/" behind a configured address, which may end with one.
+std::string JoinUrl(std::string_view base, std::string_view path);

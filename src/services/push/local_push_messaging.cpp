@@ -24,7 +24,17 @@ std::string StoredOrNewToken() {
 }  // namespace
 
 void LocalPushMessaging::RequestToken() {
+  if (!inbox) OpenInbox();
   engine::Application::Post([self = Ref(this)] {
     if (self) self->OnTokenReceived.Raise(StoredOrNewToken());
+  });
+}
+
+void LocalPushMessaging::OpenInbox() {
+  Object& object = Object::Create("PushInbox");
+  object.KeepAcrossScenes();
+  inbox = object.Add<PushInbox>();
+  inbox->OnMessage.Add(*this, [this](const std::string& topic, const PushMessage& message) {
+    if (topic.empty() || topics.contains(topic)) OnMessageReceived.Raise(message);
   });
 }

@@ -4,6 +4,7 @@
 #include "platform/core/profile.h"
 #include "services/attribution/attribution.h"
 #include "services/services.h"
+#include "social/attribution/apps_flyer_tracker_callbacks.h"
 #include "social/attribution/attribution_client.h"
 
 const ClassTable& AppsFlyerManager::Class() const {
@@ -28,7 +29,10 @@ void AppsFlyerManager::Initialize() {
   Tarnwick::Context::AppsFlyerHelper() = this;
   Services::Get<Attribution>().SetDeviceId(Tarnwick::Profile::ADID());
   Services::Get<Attribution>().SetAppId(AppID);
-  AttributionClient::init(AppKey);
+  Object& callbacks = Object::Create(AppsFlyerTrackerCallbacks::kObjectName);
+  callbacks.KeepAcrossScenes();
+  callbacks.Add<AppsFlyerTrackerCallbacks>();
+  AttributionClient::init(AppKey, callbacks.Name());
   _isInitialized = true;
 }
 

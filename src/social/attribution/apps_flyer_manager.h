@@ -15,6 +15,8 @@ class AppsFlyerManager final : public Component {
 
   std::string AppKey;
   std::string AppID;
+  // A flag for callers, apart from the manager's own.
+  bool IsInitialized = false;
 
  private:
   void Awake() override;

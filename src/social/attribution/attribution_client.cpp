@@ -2,8 +2,16 @@
 
 #include "services/attribution/attribution.h"
 #include "services/services.h"
+#include "social/attribution/apps_flyer_invite_info.h"
 
-void AttributionClient::init(const std::string& key) { Services::Get<Attribution>().Start(key); }
+void AttributionClient::init(const std::string& key, const std::string& callbackObject) {
+  auto& service = Services::Get<Attribution>();
+  if (AppsFlyerInviteInfo::HaveMetaFile()) service.SetInviteTemplate(AppsFlyerInviteInfo::LoadFromFile().key);
+  service.Start(key);
+  if (callbackObject.empty()) return;
+  service.RequestConversionData(callbackObject);
+  service.RequestInviteLink({{"channel", "Visit"}}, callbackObject);
+}
 
 void AttributionClient::SendRichEvent(std::string_view eventName,
                                       const std::map<std::string, std::string>& values) {

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "core/navigation/handlers.h"
+#include "engine/text/text_style.h"
 #include "meta/quests/quest_data.h"
 
-// The game's link to the game-services platform. The reporters turn reached quests into achievements and
-// post the leaderboard score; they do nothing while the player is signed out.
-class GooglePlayPopupHandler {
+// The game-services popup: sign in or out, and the way to the achievements and the leaderboard. Its static
+// reporters (quest_reports.cpp) turn reached quests into achievements and post the leaderboard score; they
+// do nothing while the player is signed out.
+class GooglePlayPopupHandler final : public PopupHandler {
  public:
+  static constexpr const char* kName = "GooglePlayPopup";
+
+  const ClassTable& Class() const override;
+  void OnEnterPopup(const Value& /*param*/) override { SetButtons(); }
+  void OnEscape() override;
+  void SetButtons();
+
   static void ReportVisitQuest() { ReportQuests(quest_category::kVisitDay); }
   static void ReportComboQuest() { ReportQuests(quest_category::kCombo); }
   static void ReportComboBonusQuest() { ReportQuests(quest_category::kComboBonus); }
@@ -29,6 +36,21 @@ class GooglePlayPopupHandler {
   // Posts the number of cleared levels.
   static void ReportLeaderboard();
 
+  Ref<Camera> cam;
+  Ref<Object> curtain;
+  Ref<Sprite> signIcon, achievementIcon, leaderboardIcon;
+  Ref<Sprite> signBg, achievementBg, leaderboardBg;
+  Ref<Label> signText, achievementText, leaderboardText;
+  // The captions' styles on buttons of those colours.
+  engine::TextStyle green, gray, blue;
+
  private:
+  void OnClickClose();
+  void OnClickSign();
+  void OnClickAchievement();
+  void OnClickLeaderBoard();
+  // Signs the player in where that is needed, and then runs `next` if it succeeded.
+  void WhenSignedIn(Action next);
+
   static void ReportQuests(std::string_view category);
 };

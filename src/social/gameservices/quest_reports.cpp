@@ -1,21 +1,31 @@
-#include "social/gameservices/google_play_popup_handler.h"
-
 #include "core/startup/director.h"
 #include "meta/quests/quest_manager.h"
+#include "platform/core/context.h"
 #include "services/gameservices/game_services.h"
 #include "services/services.h"
+#include "social/gameservices/google_play_popup_handler.h"
+#include "social/gameservices/social_info_reporter.h"
+#include "social/gameservices/social_platform_context.h"
 
 namespace {
 
-constexpr const char* kClearedLevelsBoard = "leaderboard_cleared_levels";
 constexpr float kComplete = 100;
+
+bool IsSignedIn() {
+  const auto& social = Tarnwick::Context::SocialPlatformBase();
+  return social && social->Authenticated();
+}
+
+std::string PlatformKey(std::string_view id) {
+  return Tarnwick::Context::SocialPlatformBase()->GetSocialKey(id);
+}
 
 }  // namespace
 
 void GooglePlayPopupHandler::ReportProgress(const std::string& key) {
   const std::string reportedKey = "is_achieved_" + key;
   if (Prefs::GetInt(reportedKey) != 0) return;
-  Services::Get<GameServices>().ReportProgress(key, kComplete, [reportedKey](bool isSuccess) {
+  Tarnwick::SocialInfoReporter::ReportProgress(kComplete, PlatformKey(key), [reportedKey](bool isSuccess) {
     if (!isSuccess) return;
     Prefs::SetInt(reportedKey, 1);
     Prefs::Flush();
@@ -23,12 +33,14 @@ void GooglePlayPopupHandler::ReportProgress(const std::string& key) {
 }
 
 void GooglePlayPopupHandler::ReportLeaderboard() {
-  GameServices& services = Services::Get<GameServices>();
-  if (services.IsSignedIn()) services.ReportScore(kClearedLevelsBoard, *Director::levelClearCount, nullptr);
+  if (!IsSignedIn()) return;
+  Services::Get<GameServices>().ReportScore(PlatformKey(SocialPlatformContext::kClearedLevelsBoard),
+                                            *Director::levelClearCount, nullptr);
 }
 
+// Every reached quest is looked at each time, which is how a failed or missed report is made up for.
 void GooglePlayPopupHandler::ReportQuests(std::string_view category) {
-  if (!Services::Get<GameServices>().IsSignedIn()) return;
+  if (!IsSignedIn()) return;
   for (const QuestData& quest : CMR::QuestManager::Instance().Quests(category)) {
     if (!quest.googlegameskey.empty() && Prefs::HasKey(quest.StateKey()))
       ReportProgress(quest.googlegameskey);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// The bytes of a PNG file; empty for a page of the art, whose pixels are not in memory. The back end
+// supplies it.
+std::string EncodePng(const Texture& texture);
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "monetisation/store/dizud_izuv_context.h"
+#include "monetisation/store/wallet.h"
+#include "platform/controlcentre/control_center.h"
+#include "platform/core/context.h"
+#include "platform/diagnostics/debugger.h"
+#include "platform/native/native_interface.h"
+#include "services/http/url_escape.h"
+
+namespace Tarnwick {
+namespace {
+
+using Msg = ControlCenter::Msg;
+
+constexpr std::string_view kPackageSuffix = "_pkg";
+constexpr std::string_view kCoinsAlias = "gamemoney";
+
+bool HasContent(const Msg& msg) { return !msg.item.empty() || !msg.desc.empty(); }
+
+std::string SourceOf(const Msg& msg) { return "ControlCenter_" + msg.idx; }
+
+// Nothing, after an error in the log, for what is not a 32-bit number.
+std::optional<int> ReadAmount(const Msg& msg, const std::string& caller) {
+  const std::optional<int> amount = msg.amount ? text::ParseInt(*msg.amount) : 0;
+  if (!amount) Debugger::LogError(caller + " the amount is not a 32-bit number");
+  if (amount) Debugger::Assert(*amount > 0, caller + " amount is Zero");
+  return amount;
+}
+
+const InventoryItem* FindItem(const std::string& id) {
+  const InventoryItem* item = Context::DizudIzuv() ? Context::DizudIzuv()->GetInventoryItemByID(id) : nullptr;
+  Debugger::Assert(item, "ControlCenter.Showmessage inventory item not found " + id);
+  return item;
+}
+
+// As "Hammer x 3".
+std::optional<std::string> DescribeGift(const Msg& msg) {
+  const std::optional<int> amount = ReadAmount(msg, "ControlCenter.ShowMessage");
+  if (!amount) return std::nullopt;
+  if (msg.item == kCoinsAlias) return fmt::format("coin x {}", *amount);
+  const InventoryItem* item = FindItem(msg.item);
+  if (!item) return std::nullopt;
+  return fmt::format("{} x {}", item->name.empty() ? item->id : item->name, *amount);
+}
+
+// Grants all the rewards that many times, or none of them when one would not fit into the wallet.
+void Grant(const std::vector<ShopItem::Package>& rewards, int times, const Msg& msg) {
+  const auto fits = [times](const ShopItem::Package& reward) {
+    const int64_t held = Wallet::GetItemCount(reward.itemId);
+    return reward.count >= 0 && held + int64_t{reward.count} * times < kInfiniteCount;
+  };
+  if (!std::ranges::all_of(rewards, fits)) {
+    return Debugger::LogError("ControlCenter.UseMessage the amount does not fit into the wallet");
+  }
+  for (const auto& reward : rewards) Wallet::Gain(reward.itemId, reward.count * times, SourceOf(msg), 0);
+}
+
+// False when the message is to be offered again.
+bool TakeGift(const Msg& msg) {
+  const std::optional<int> amount = ReadAmount(msg, "ControlCenter.UseMessage");
+  if (!amount) return true;
+  const InventoryItem* item = *amount > 0 ? FindItem(msg.item) : nullptr;
+  if (!item) return false;
+  if (!ControlCenter::HandlePackageItem(*item, *amount, msg)) Grant({{msg.item, 1}}, *amount, msg);
+  return true;
+}
+
+}  // namespace
+
+void ControlCenter::InvokeMessageCallback(const Msg& msg) {
+  *OnMessageArrived ? (*OnMessageArrived)(msg) : ShowAlert(msg);
+}
+
+void ControlCenter::ShowAlert(const Msg& msg) {
+  if (!Debugger::Assert(HasContent(msg), "ControlCenter.ShowMessage item and desc is null")) return;
+  Debugger::Log("ControlCenter.ShowMessage - " + msg.idx);
+  std::string body = UnescapeUrl(msg.desc);
+  if (!msg.item.empty()) {
+    const std::optional<std::string> gift = DescribeGift(msg);
+    if (!gift) return;
+    body += (msg.desc.empty() ? "" : "\n") + *gift;
+  }
+  NativeInterface::ShowAlert(UnescapeUrl(msg.title), body, "OK", [msg](bool isAccepted) {
+    if (isAccepted) UseMessage(msg);
+  });
+}
+
+void ControlCenter::UseMessage(const Msg& msg) {
+  Debugger::Log("ControlCenter.UseMessage - " + msg.idx);
+  if (!Debugger::Assert(HasContent(msg), "ControlCenter.UseMessage item or desc is null")) return;
+  if (!HasUsableIdx(msg) || (!msg.item.empty() && !TakeGift(msg))) return;
+  // The mark goes into the wallet's own flush, so that a kill cannot store the gift without it.
+  Prefs::SetInt(msg.idx, 1);
+  if (!msg.item.empty()) Wallet::Save();
+  Prefs::Flush();
+}
+
+bool ControlCenter::HandlePackageItem(const InventoryItem& item, int count, const Msg& msg) {
+  if (!Debugger::Assert(count > 0, "ControlCenter.HandlePackageItem count is zero or minus")) return false;
+  if (!item.id.ends_with(kPackageSuffix)) return false;
+  const std::string shopId = item.id.substr(0, item.id.size() - kPackageSuffix.size());
+  Debugger::Log("shopItem: " + shopId);
+  const ShopItem* shopItem = Context::DizudIzuv()->GetShopItemByID(shopId);
+  if (shopItem) Grant(shopItem->rewards, count, msg);
+  return shopItem != nullptr;
+}
+
+}  // namespace Tarnwick

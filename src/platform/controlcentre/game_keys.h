@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Whether the game keeps, or may one day keep, a preference of its own under that name. A message from
+// outside must not be marked there. Every new preference key belongs in this list.
+bool IsGameKey(const std::string& key);
