@@ -32,6 +32,7 @@ void Recover(const ShopItem& item, const std::string& transactionId) {
   ReportRevenue(item, transactionId);
   CustomLog::SendIAPLog(item.id, item.price, coinsBefore, "Store");
   StopAdsForPayer();
+  OnLateDelivery.Raise();
 }
 
 }  // namespace

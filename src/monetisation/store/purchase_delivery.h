@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "monetisation/store/shop_item.h"
 
 // All that a paid purchase changes in the player's save. It is done here rather than by the popup that
@@ -20,6 +21,9 @@ bool WasDelivered(std::string_view transactionId);
 // Stores the goods, the payer flag and the record of the transaction together, so that a kill leaves all
 // of them or none.
 void Deliver(const Tarnwick::ShopItem& item, std::string_view transactionId, std::string_view where);
+
+// Raised after a delivery that no popup was waiting for.
+inline engine::Event<> OnLateDelivery;
 
 // Ends the interstitials and the banner if the player has paid.
 void StopAdsForPayer();

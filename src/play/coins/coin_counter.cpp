@@ -1,6 +1,7 @@
 #include "play/coins/coin_counter.h"
 
 #include "engine/text/label.h"
+#include "monetisation/store/purchase_delivery.h"
 #include "play/items/inventory.h"
 
 namespace {
@@ -8,6 +9,10 @@ constexpr float kCountingTime = 0.5f;
 }
 
 void ShowCoinCount(Label& label, bool isAnimated) {
+  // A purchase can be approved at any moment, without a screen that would redraw its counter.
+  OnLateDelivery.Remove(label);
+  OnLateDelivery.Add(label, [&label] { ShowCoinCount(label, true); });
+
   const std::string tweenId = fmt::format("{}_coins", label.InstanceId());
   // An earlier count would otherwise end on a number that is out of date.
   Tweens::Kill(tweenId);

@@ -1,0 +1,185 @@
+#include "core/navigation/scene.h"
+#include "engine/objects/templates.h"
+#include "engine/text/label.h"
+#include "monetisation/offers/sale_countdown.h"
+#include "monetisation/offers/special_offer_popup_handler.h"
+#include "monetisation/offers/weekend_sale_popup_handler.h"
+#include "monetisation/store/dizud_izuv.h"
+#include "support/platform.h"
+#include "support/shop.h"
+
+namespace {
+
+using namespace testing;
+using namespace lobby;
+using namespace shop;
+using Special = SpecialOfferPopupHandler;
+using Weekend = WeekendSalePopupHandler;
+
+constexpr int kNone = -1;
+
+int RunningOffer() { return Prefs::GetInt(Special::CURRINDEX, kNone); }
+
+GameSetup At(std::string now, int packIndex, int levelIndex) {
+  GameSetup setup = ReturningPlayer([=] { SaveProgress(packIndex, levelIndex); });
+  setup.settings["now"] = std::move(now);
+  return setup;
+}
+
+TEST(SpecialOffer, IsChosenByWhatThePlayerHasBoughtAndHolds) {
+  struct Case {
+    int lastOffer, coins;
+    float highestPrice;
+    // Since the last offer began, and since the last purchase.
+    int hours;
+    int expected;
+  };
+  constexpr Case cases[] = {
+      {kNone, 90000, 24.99f, 0, 0}, {0, 12500, 0, 72, kNone},  {0, 12499, 0, 72, 1},    {0, 100, 0, 71, kNone},
+      {1, 100, 1.99f, 0, 2},        {2, 100, 1.99f, 71, kNone}, {2, 100, 1.99f, 72, 1},  {1, 100, 4.99f, 71, kNone},
+      {1, 100, 4.99f, 72, 0},       {0, 100, 9.99f, 72, 3},     {0, 100, 24.99f, 72, 4},
+  };
+  const Game game = GameWithPlatform();
+  SaveProgress(2, 14);
+  Special::InitSpecialOfferState();
+  EXPECT_EQ(RunningOffer(), kNone) << "one level too early";
+
+  SaveProgress(3, 0);
+  for (const Case& c : cases) {
+    Prefs::SetInt(Special::CURRINDEX, kNone);
+    Prefs::SetInt(Special::LASTINDEX, c.lastOffer);
+    Prefs::SetFloat("IAP_PRICE", c.highestPrice);
+    Prefs::SetString(Special::SHOWDAY, Clock::Now().AddHours(-c.hours).Format());
+    Prefs::SetString("PURCHASED_DAY", Clock::Now().AddHours(-c.hours).Format());
+    SetOwned("coin", c.coins);
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), c.expected) << "case " << &c - cases;
+  }
+}
+
+TEST(SpecialOffer, LastsADayOrForTheLargeOnesHalfOfOne) {
+  for (const auto& [offer, hours] : {std::pair(2, 24), std::pair(3, 12)}) {
+    Game game = GameWithPlatform();
+    Prefs::SetInt(Special::CURRINDEX, offer);
+    Prefs::SetString(Special::SHOWDAY, Clock::Now().Format());
+    game.MoveClock(TimeSpan::Hours(hours) - TimeSpan::Minutes(1));
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), offer);
+    game.MoveClock(TimeSpan::Minutes(1));
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), kNone);
+  }
+}
+
+TEST(SpecialOffer, OpensByItselfTwiceAndEndsWhenItIsBought) {
+  Game game = AtHome(At("2026-03-02T09:30:00", 3, 0));
+  AwaitPopup(game, "SpecialOfferPopup");
+  EXPECT_THAT(game.TextOf("SpecialOfferPopup/time"), StartsWith("23:59:"));
+  EXPECT_FALSE(Special::CanShowSpecialOfferPopup());
+  ComeBack(game);
+  AwaitPopup(game, "SpecialOfferPopup");
+  ComeBack(game);
+  game.Wait(2);
+  EXPECT_EQ(PopupName(), "");
+
+  OpenPopup(game, "SpecialOfferPopup");
+  Purchase(game, "SpecialOfferPopup/hotdeal");
+  AwaitNoPopup(game);
+  EXPECT_EQ(Owned("coin"), 30000);
+  EXPECT_EQ(Owned("hammer"), 2);
+  EXPECT_FALSE(Special::CanShowSpecialOfferButton());
+}
+
+TEST(Offers, TheCloseAfterTheCoinFlightNeverHitsAnotherPopup) {
+  Game game = AtHome();
+  OpenPopup(game, "FirstOfferPopup");
+  Purchase(game, "FirstOfferPopup/buy");
+  Scene::QueuePopup("StorePopup");
+  Scene::ClosePopup("FirstOfferPopup");
+  game.Wait(3);
+  EXPECT_EQ(PopupName(), "StorePopup");
+}
+
+TEST(WeekendSale, SellsEachDealOnceAWeekAlsoAcrossNewYear) {
+  Game game = AtHome(At("2026-12-26T12:00:00", 1, 0));
+  AwaitPopup(game, "WeekendSalePopup");
+  EXPECT_THAT(game.TextOf("WeekendSalePopup/time"), StartsWith("35:59:"));
+
+  Purchase(game, "WeekendSalePopup/weekendpack");
+  EXPECT_EQ(Owned("hammer"), 3);
+  EXPECT_EQ(Owned("wave"), 1);
+  Purchase(game, "WeekendSalePopup/weekenddeal1");
+  game.Wait(2);
+  EXPECT_TRUE(game.IsShown("weekenddeal1/owned"));
+  EXPECT_FALSE(game.CanTap("WeekendSalePopup/weekenddeal1"));
+  Purchase(game, "WeekendSalePopup/weekenddeal2");
+  AwaitNoPopup(game);
+
+  const auto isOnAfter = [&game](int days) {
+    game.MoveClock(TimeSpan::Days(days));
+    Weekend::InitWeekendState();
+    return Weekend::CanWeekendSale();
+  };
+  EXPECT_FALSE(isOnAfter(1)) << "Sunday: both are bought";
+  EXPECT_FALSE(isOnAfter(5)) << "Friday";
+  EXPECT_TRUE(isOnAfter(1)) << "2 January, still week 53";
+  for (const auto deal : Weekend::kDeals) Prefs::SetInt(deal, 1);
+  EXPECT_TRUE(isOnAfter(7)) << "week 1";
+}
+
+TEST(WeekendSale, ItsButtonCountsDownAndGoesAtMidnight) {
+  Game game = AtHome(At("2026-03-08T23:59:30", 1, 0));
+  AwaitPopup(game, "WeekendSalePopup");
+  const auto& button = game.Get<SaleButtonAnimation>("MainScene");
+  EXPECT_THAT(button.timeText->Text(), StartsWith("00:00:2"));
+  game.Wait(31);
+  EXPECT_FALSE(button.GetObject().IsActiveSelf());
+}
+
+TEST(FirstOffer, KeepsItsWindowForTwelveHoursAndCountsShowingsByTheDay) {
+  Game game = AtHome();
+  const auto timeLeftAfter = [&game](int hours) {
+    game.MoveClock(TimeSpan::Hours(hours));
+    OpenPopup(game, "FirstOfferPopup");
+    const std::string time = game.TextOf("FirstOfferPopup/time");
+    game.Tap("FirstOfferPopup/close");
+    AwaitNoPopup(game);
+    return time.substr(0, 5);
+  };
+  timeLeftAfter(0);
+  EXPECT_EQ(timeLeftAfter(5), "06:59");
+  EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 2);
+  EXPECT_THAT(timeLeftAfter(20), AnyOf("12:00", "11:59"));
+  EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 1);
+}
+
+TEST(AdsFree, MakesAPayerAndCannotBeBoughtTwice) {
+  Game game = AtHome();
+  OpenPopup(game, "AdsFreePopup");
+  Purchase(game, "AdsFreePopup/buy");
+  game.Wait(2);
+  EXPECT_TRUE(Tarnwick::Store::DizudIzuv::IsRich());
+  EXPECT_EQ(PopupName(), "AdsFreePopup");
+  EXPECT_FALSE(game.CanTap("AdsFreePopup/buy"));
+}
+
+TEST(Offers, EveryTextExistsAndFitsInEveryLanguage) {
+  for (const char* language : {"en", "es", "pt"}) {
+    GameSetup setup = ReturningPlayer();
+    setup.settings["language"] = language;
+    Game game = AtHome(std::move(setup));
+    const auto check = [&](Object& screen) {
+      for (Object* part : screen.Subtree(Inactive::INCLUDE)) part->SetActive(true);
+      for (const Label* label : screen.GetAllInChildren<Label>()) {
+        EXPECT_TRUE(label->Text() != "No has item" && label->FitScale() > 0.7f && !label->HasMissingGlyphs())
+            << language << ' ' << label->GetObject().Path() << ' ' << label->Text();
+      }
+    };
+    for (const char* popup : {"StorePopup", "SpecialOfferPopup", "WeekendSalePopup", "FirstOfferPopup", "AdsFreePopup"}) {
+      check(*game.Get("PopupWnd").Find(popup));
+    }
+    for (const char* face : {"HouseAd", "PurchaseSheet"}) check(*engine::Templates::Instantiate(face));
+  }
+}
+
+}  // namespace

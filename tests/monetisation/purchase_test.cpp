@@ -1,0 +1,204 @@
+#include "core/navigation/scene.h"
+#include "monetisation/ads/ad_manager.h"
+#include "monetisation/store/dizud_izuv.h"
+#include "monetisation/store/store_service.h"
+#include "platform/core/context.h"
+#include "services/settings.h"
+#include "support/events.h"
+#include "support/shop.h"
+
+namespace {
+
+using namespace testing;
+using namespace lobby;
+using namespace shop;
+using Tarnwick::Store::DizudIzuv;
+
+constexpr int kStart = 5000;
+
+Game InStore(GameSetup setup = ReturningPlayer()) {
+  Game game = AtHome(std::move(setup));
+  OpenPopup(game, "StorePopup");
+  return game;
+}
+
+bool IsSettled() {
+  return std::ranges::all_of(TestStore().Ledger().Entries(),
+                             [](const auto& entry) { return entry.state == PurchaseLedger::State::CONFIRMED; });
+}
+
+TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
+  Game game = InStore();
+  EXPECT_EQ(game.TextOf("StorePopup/27500coins/price"), "USD 4.99");
+  game.Tap("StorePopup/27500coins");
+  EXPECT_EQ(game.TextOf("PurchaseSheet/notice"), "Test store: no money is charged");
+  game.Tap("PurchaseSheet/buy");
+  game.Wait(2);
+
+  EXPECT_EQ(game.TextOf("StorePopup/coins"), "32,500");
+  EXPECT_TRUE(IsSettled());
+  EXPECT_FALSE(Scene::IsLocked());
+  EXPECT_FALSE(Tarnwick::Context::AdManager()->Running());
+  EXPECT_THAT(EventValuesOf(game, "FIRST_PURCHASE"), ElementsAre(ElementsAre("01_01")));
+  EXPECT_THAT(EventValuesOf(game, "purchase"), ElementsAre(Contains("try"), Contains("success")));
+  EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"), SizeIs(1));
+  EXPECT_THAT(ReadEvents(game, "game_analytics.jsonl"), ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
+
+  ComeBack(game);
+  EXPECT_TRUE(DizudIzuv::IsRich());
+  EXPECT_FALSE(Tarnwick::Context::AdManager()->Running());
+}
+
+TEST(Purchase, OneThatFailsGivesNothingAndTheStoreWorksOn) {
+  Game game = InStore();
+  Purchase(game, "StorePopup/10000coins", "cancel");
+  Purchase(game, "StorePopup/10000coins", "decline");
+  game.Tap("StorePopup/10000coins");
+  game.Back();
+  game.Frames(2);
+  Settings::Current().online = false;
+  game.Tap("StorePopup/10000coins");
+  EXPECT_FALSE(game.IsShown("PurchaseSheet"));
+
+  EXPECT_EQ(Owned("coin"), kStart);
+  EXPECT_FALSE(DizudIzuv::IsRich());
+  EXPECT_THAT(EventValuesOf(game, "purchase"),
+              ElementsAre(_, Contains("UserCancelled"), _, Contains("PaymentDeclined"), _, Contains("UserCancelled")));
+
+  Settings::Current().online = true;
+  Purchase(game, "StorePopup/10000coins");
+  EXPECT_EQ(Owned("coin"), kStart + 10000);
+}
+
+TEST(Purchase, AKillAtAnyStageLeavesTheGoodsOnceOrUnchargedNotAtAll) {
+  enum class Stage { SHEET_OPEN, CHARGED, SAVED, CONFIRMED };
+  for (const Stage stage : {Stage::SHEET_OPEN, Stage::CHARGED, Stage::SAVED, Stage::CONFIRMED}) {
+    SCOPED_TRACE(static_cast<int>(stage));
+    Game game = InStore();
+    TestStore().losesConfirmations = stage == Stage::SAVED;
+    game.Tap("StorePopup/beginnersluck");
+    if (stage == Stage::CHARGED) {
+      // No frame runs after this, so the game never hears of it.
+      game.Get("PurchaseSheet").SendMessage("OnChoose", PurchaseSheet::Choice::BUY);
+    } else if (stage != Stage::SHEET_OPEN) {
+      game.Tap("PurchaseSheet/buy");
+      game.Frames(2);
+    }
+    EXPECT_EQ(IsSettled(), stage == Stage::SHEET_OPEN || stage == Stage::CONFIRMED);
+
+    const int times = stage == Stage::SHEET_OPEN ? 0 : 1;
+    for (int restart = 0; restart < 2; ++restart) {
+      game.KillAndRestart();
+      AwaitScene(game, "MainScene");
+      EXPECT_EQ(Owned("coin"), kStart + 22000 * times);
+      EXPECT_EQ(Owned("highlight"), 3 * times);
+      EXPECT_EQ(Prefs::GetInt("IAP_COUNT"), times);
+      EXPECT_EQ(DizudIzuv::IsRich(), times == 1);
+      EXPECT_TRUE(IsSettled());
+    }
+  }
+}
+
+TEST(Purchase, ALateApprovalDeliversItsOwnProductWhileAnotherIsBeingBought) {
+  Game game = InStore();
+  Purchase(game, "StorePopup/starterbundle", "defer");
+  EXPECT_FALSE(Scene::IsLocked());
+  EXPECT_EQ(Owned("coin"), kStart);
+
+  game.Tap("StorePopup/27500coins");
+  game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+  EXPECT_EQ(Owned("coin"), kStart + 12000);
+  EXPECT_TRUE(Prefs::HasKey("BUY_STARTERBUNDLE"));
+  EXPECT_TRUE(Scene::IsLocked()) << "the other purchase still waits";
+
+  game.Tap("PurchaseSheet/cancel");
+  game.Wait(2);
+  EXPECT_EQ(Owned("coin"), kStart + 12000);
+  EXPECT_EQ(game.TextOf("StorePopup/coins"), "17,000");
+  EXPECT_TRUE(IsSettled());
+}
+
+TEST(Purchase, IsAskedAgainOnceAStoreThatWasDownHasComeUp) {
+  Game game = InStore(ReturningPlayer([] { TestStore().isAvailable = false; }));
+  game.Tap("StorePopup/10000coins");
+  game.Frames(5);
+  EXPECT_FALSE(game.IsShown("PurchaseSheet"));
+  EXPECT_FALSE(Scene::IsLocked());
+
+  TestStore().isAvailable = true;
+  Purchase(game, "StorePopup/10000coins");
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("StorePopup/coins"), "15,000");
+}
+
+TEST(Purchase, WhatTheStoreCannotSellIsAnsweredOnce) {
+  Game game = AtHome();
+  std::vector<std::string> results;
+  const auto hear = [&](const std::string& result) { results.push_back(result); };
+  const Tarnwick::ShopItem action{.id = "like", .type = Tarnwick::ItemType::Action2Item, .rewards = {{"coin", 1}}};
+  game.ExpectError("Action_Price_item_buy");
+  StoreService::ProcessBuyItem(&action, hear);
+  game.ExpectError("priceID_is_null");
+  DizudIzuv::AskForBuy("", true, hear);
+  EXPECT_THAT(results, ElementsAre("InvalidPriceId", "InvalidPriceId"));
+}
+
+std::vector<std::string> TilesFromTheLeft(Game& game) {
+  std::vector<Object*> tiles = game.Get("StorePopup/row").Children();
+  std::erase_if(tiles, [](const Object* tile) { return !tile->IsActiveSelf(); });
+  std::ranges::stable_sort(tiles, {}, [](const Object* tile) { return std::lround(tile->GetTransform().Position().x); });
+  std::vector<std::string> names;
+  for (const Object* tile : tiles) names.push_back(tile->Name());
+  return names;
+}
+
+TEST(Store, ShowsABuyerOtherOffersThanANewcomer) {
+  Game game = InStore();
+  EXPECT_THAT(TilesFromTheLeft(game),
+              ElementsAre("starterbundle", "beginnersluck", "adsfree", "10000coins", "27500coins", "more"));
+  Purchase(game, "StorePopup/starterbundle");
+  EXPECT_THAT(TilesFromTheLeft(game),
+              ElementsAre("reefbundle", "beginnersluck", "10000coins", "27500coins", "60000coins", "more"));
+
+  game.Tap("StorePopup/10000coins");
+  EXPECT_FALSE(game.IsShown("PurchaseSheet")) << "the coins are still flying";
+
+  game.Tap("StorePopup/more");
+  EXPECT_THAT(TilesFromTheLeft(game),
+              ElementsAre("vellmorabundle", "captainsbundle", "reefbundle", "beginnersluck", "adsfree",
+                          "10000coins", "27500coins", "60000coins", "170000coins", "video"));
+  EXPECT_TRUE(game.IsShown("StorePopup/adsfree/owned"));
+}
+
+TEST(Store, PaysForOneWholeVideoADay) {
+  Game game = InStore();
+  const auto scrollToVideo = [&game] {
+    game.Tap("StorePopup/more");
+    for (int i = 0; i < 2; ++i) game.Drag({1100, 360}, {150, 360});
+    game.Wait(2);
+  };
+  scrollToVideo();
+  game.Tap("StorePopup/video");
+  game.Wait(2);
+  CloseAd(game);
+  EXPECT_EQ(Owned("coin"), kStart);
+
+  game.Tap("StorePopup/video");
+  WatchVideo(game);
+  game.Tap("StorePopup/video");
+  EXPECT_FALSE(game.IsShown("HouseAd")) << "not again while the coins fly";
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("StorePopup/coins"), "7,000");
+  EXPECT_TRUE(game.IsShown("StorePopup/video/spent"));
+  EXPECT_THAT(EventValuesOf(game, "Video"), ElementsAre(Contains("Impression"), Contains("Show"), Contains("Fail"),
+                                                        Contains("Show"), Contains("Complete"), Contains("Receive")));
+
+  game.Tap("StorePopup/close");
+  AwaitNoPopup(game);
+  game.MoveClock(TimeSpan::Days(1));
+  OpenPopup(game, "StorePopup");
+  scrollToVideo();
+  EXPECT_TRUE(game.IsShown("StorePopup/video/offered"));
+}
+
+}  // namespace
