@@ -73,6 +73,8 @@ TEST(Interstitial, GreetsAReturningPlayerButNotOneWhoComesFromAVideoOrAPurchase)
   EXPECT_FALSE(game.IsShown("HouseAd"));
 
   game.Minimise();
+  EXPECT_FALSE(game.IsShown("HouseAd")) << "a video excuses the next return too";
+  game.Minimise();
   game.Tap("HouseAd/install");
   CloseAd(game);
   game.Wait(1);
@@ -136,8 +138,8 @@ TEST(Ads, AreImpersonalInEuropeWithoutConsent) {
   const std::tuple<const char*, int, const char*> cases[] = {{"DE", 0, "1"}, {"DE", 1, "0"}, {"US", 0, "0"}};
   for (const auto& [country, isAgreed, npa] : cases) {
     const Game game = GameWithPlatform({.settings = {{"country", country}}, .prepare = [isAgreed = isAgreed] {
-                                          Prefs::SetInt("TOS_Agreed", 1);
-                                          Prefs::SetInt("Targeting_Ads_Agreed", isAgreed);
+                                          Prefs::SetString("TOS_Agreed", "yes");
+                                          Prefs::SetString("Targeting_Ads_Agreed", isAgreed ? "yes" : "no");
                                         }});
     EXPECT_EQ(AdNetwork().lastRequest.extras["npa"], npa) << country << isAgreed;
   }

@@ -5,7 +5,6 @@
 #include "monetisation/offers/special_offer_popup_handler.h"
 #include "monetisation/offers/weekend_sale_popup_handler.h"
 #include "monetisation/store/dizud_izuv.h"
-#include "support/platform.h"
 #include "support/shop.h"
 
 namespace {
@@ -39,7 +38,7 @@ TEST(SpecialOffer, IsChosenByWhatThePlayerHasBoughtAndHolds) {
       {1, 100, 1.99f, 0, 2},        {2, 100, 1.99f, 71, kNone}, {2, 100, 1.99f, 72, 1},  {1, 100, 4.99f, 71, kNone},
       {1, 100, 4.99f, 72, 0},       {0, 100, 9.99f, 72, 3},     {0, 100, 24.99f, 72, 4},
   };
-  const Game game = GameWithPlatform();
+  const Game game = AtHome();
   SaveProgress(2, 14);
   Special::InitSpecialOfferState();
   EXPECT_EQ(RunningOffer(), kNone) << "one level too early";
@@ -59,7 +58,7 @@ TEST(SpecialOffer, IsChosenByWhatThePlayerHasBoughtAndHolds) {
 
 TEST(SpecialOffer, LastsADayOrForTheLargeOnesHalfOfOne) {
   for (const auto& [offer, hours] : {std::pair(2, 24), std::pair(3, 12)}) {
-    Game game = GameWithPlatform();
+    Game game = AtHome();
     Prefs::SetInt(Special::CURRINDEX, offer);
     Prefs::SetString(Special::SHOWDAY, Clock::Now().Format());
     game.MoveClock(TimeSpan::Hours(hours) - TimeSpan::Minutes(1));

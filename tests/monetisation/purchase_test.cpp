@@ -174,7 +174,8 @@ TEST(Store, PaysForOneWholeVideoADay) {
   Game game = InStore();
   const auto scrollToVideo = [&game] {
     game.Tap("StorePopup/more");
-    for (int i = 0; i < 2; ++i) game.Drag({1100, 360}, {150, 360});
+    game.Drag({1100, 360}, {400, 360});
+    game.Tap("StorePopup/next");
     game.Wait(2);
   };
   scrollToVideo();

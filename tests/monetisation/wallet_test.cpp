@@ -3,7 +3,7 @@
 #include "monetisation/store/dizud_izuv.h"
 #include "monetisation/store/dizud_izuv_context.h"
 #include "monetisation/store/server_price_getter.h"
-#include "support/events.h"
+#include "platform/core/context.h"
 #include "support/platform.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST(Wallet, ARefundTakesBackThePackagesAndEndsAnInfiniteOne) {
 
 TEST(Catalogue, EveryRewardIsAnItemOfTheWalletAndEveryEntryHasAPrice) {
   const Game game = GameWithPlatform();
-  auto& catalogue = game.Get<DizudIzuvContext>("ModuleContext");
+  auto& catalogue = *Tarnwick::Context::DizudIzuv();
   for (const ShopItem& entry : catalogue.shopItems) {
     EXPECT_GT(text::ParseDouble(entry.price).value_or(0), 0) << entry.id;
     EXPECT_EQ(catalogue.GetShopItemByPriceID(entry.productId), &entry);

@@ -26,6 +26,8 @@ constexpr RewardedVideo kVideo{"Store", "STORE"};
 constexpr float kButtonZ = -0.1f;
 // Of the whole list, with and without the starter bundle.
 constexpr float kFullLength = 60, kShortLength = 52;
+// A tap on an arrow moves the list by this share of its range.
+constexpr float kArrowStep = 0.5f, kArrowSeconds = 0.35f;
 
 bool HasBoughtAnything() { return Prefs::GetInt(CustomLog::IAPCOUNT) > 0; }
 
@@ -37,7 +39,9 @@ const ClassTable& StorePopupHandler::Class() const {
   static const ClassTable table = Describe<StorePopupHandler>("StorePopupHandler", PurchasePopup::Class())
                                       .Message("OnClickBuy", &StorePopupHandler::OnClickBuy)
                                       .Message("OnClickVideo", &StorePopupHandler::OnClickVideo)
-                                      .Message("OnClickMoreOffers", &StorePopupHandler::OnClickMoreOffers);
+                                      .Message("OnClickMoreOffers", &StorePopupHandler::OnClickMoreOffers)
+.Message("OnClickPrevious", &StorePopupHandler::OnClickPrevious)
+.Message("OnClickNext", &StorePopupHandler::OnClickNext);
   return table;
 }
 
@@ -118,6 +122,14 @@ void StorePopupHandler::UpdateItem() {
                                    : Prefs::HasKey(kStarterBundleKey) ? kShortLength
                                                                       : kFullLength);
   OnScroll(*scrollableArea);
+}
+
+void StorePopupHandler::ScrollBy(int steps) {
+  if (!isMoreState) return;
+  UIScrollableArea& area = *scrollableArea;
+  Tweens::Complete(area);
+  const float to = std::clamp(area.Value() + kArrowStep * static_cast<float>(steps), 0.0f, 1.0f);
+  tween::Between(area, area.Value(), to, kArrowSeconds, [&area](float value) { area.SetValue(value); }).SetTarget(area);
 }
 
 void StorePopupHandler::OnScroll(UIScrollableArea& area) {

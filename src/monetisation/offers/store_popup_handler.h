@@ -26,6 +26,8 @@ class StorePopupHandler : public PurchasePopup {
   void OnClickBuy(TouchUIItem& item);
   void OnClickVideo(TouchUIItem& item);
   void OnClickMoreOffers();
+  void OnClickPrevious() { ScrollBy(-1); }
+  void OnClickNext() { ScrollBy(1); }
 
   // Set by the builder. There are at least three bundles, the starter bundle first, and four single offers.
   std::array<Ref<Sprite>, 2> arrows;
@@ -48,6 +50,7 @@ class StorePopupHandler : public PurchasePopup {
   void OnFirstPurchase() override;
   void OnBought(Transform& button);
   void OnVideoWatched(Vec3 buttonPosition);
+  void ScrollBy(int steps);
   void OnScroll(UIScrollableArea& area);
 
   void SetVideoBtn();

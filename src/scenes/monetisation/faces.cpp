@@ -32,7 +32,8 @@ Node Creative(const Node& screen, const PromotedGame& game) {
   const Node creative = screen.Group(game.id);
   creative.Group("backdrop").Add<engine::Veil>(game.backdrop);
   creative.Icon("glow", "glow", {0, 1.5f}, 38).Tinted(kWhite.WithAlpha(0.3f));
-  const Node picture = creative.Icon("picture", game.sprite, {0, 1.6f}, 22);
+  const Node picture = creative.Plate("frame", "rounded", {0, 1.4f}, {22.1f, 12.55f});
+  picture.Icon("picture", game.sprite, {}, 21.4f);
   tween::Scale(picture.GetObject().GetTransform(), 1.04f, 2.5f)
       .SetEase(Ease::InOutSine)
       .SetLoops(2, Loop::YOYO);

@@ -65,8 +65,8 @@ void CoinCounter(Object& root, PurchasePopup& handler) {
 
 Node Picture(const Node& parent, std::string_view id, Vec2 at, float extent) {
   parent.Icon("glow", "glow", at, extent * 1.15f).Tinted(kWhite.WithAlpha(0.85f));
-  return Entry(id).icon.empty() ? parent.Group("picture", at)
-                                : parent.Icon("picture", Entry(id).icon, at, extent);
+  if (Entry(id).icon.empty()) return parent.Group("picture", at);
+  return parent.Image("picture", Entry(id).icon, at).Fit({extent, extent * 0.84f});
 }
 
 Node Coins(const Node& parent, std::string_view id, Vec2 at, float size) {

@@ -44,7 +44,7 @@ Node Showcase(const Node& page, std::string_view id, std::string buttonName) {
 // Returns the tile, which is the entry's buy button.
 Node WeekendTile(const Node& panel, std::string_view id, float x, Ref<Label>& price) {
   constexpr Vec2 kSize{7.8f, 11};
-  const Node tile = panel.BareButton(std::string(id), {x, 0.3f}, kSize).OnClick("OnClickBuy").Silent();
+  const Node tile = panel.BareButton(std::string(id), {x, 0.55f}, kSize).OnClick("OnClickBuy").Silent();
   const bool hasItems = id == WeekendSalePopupHandler::kPack;
   tile.Plate("plate", hasItems ? "row_blue" : "row_gold", {}, kSize);
   Picture(tile, id, {0, hasItems ? 1.95f : 1.1f}, hasItems ? 4.6f : 5.8f);
@@ -97,7 +97,7 @@ void BuildWeekendSalePopup(Object& root) {
   addDeal(Handler::kDeals[0], -kStep, handler.weekenddeal1Price);
   addDeal(Handler::kDeals[1], 0, handler.weekenddeal2Price);
   WeekendTile(panel, Handler::kPack, kStep, handler.weekendpackPrice);
-  handler.leftTimeText = TimeLeft(panel, {0.3f, -6.25f});
+  handler.leftTimeText = TimeLeft(panel, {0.3f, -6.15f});
   CoinCounter(root, handler);
 }
 

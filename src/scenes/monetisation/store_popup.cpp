@@ -5,6 +5,7 @@
 #include "scenes/monetisation/monetisation_screens.h"
 #include "scenes/monetisation/offer_parts.h"
 #include "ui/scroll/ui_scrollable_area.h"
+#include "ui/scroll/ui_scrollbar.h"
 
 using namespace kit;
 using namespace offer_parts;
@@ -55,7 +56,7 @@ void AddBundle(const Node& row, Store& handler, const Bundle& bundle) {
 void AddOffer(const Node& row, Store& handler, std::string_view id) {
   const Node tile = Tile(row, std::string(id), "row", {}, kOfferSize).OnClick("OnClickBuy").Silent();
   const bool isCoins = CoinsOf(id) > 0;
-  Picture(tile, id, {0, isCoins ? 1.55f : 1.5f}, isCoins ? 4.2f : 3.1f);
+  Picture(tile, id, {0, isCoins ? 1.55f : 1.5f}, isCoins ? 4.0f : 3.6f);
   if (isCoins) {
     Coins(tile, id, {0, -0.62f}, 1);
   } else {
@@ -95,26 +96,35 @@ void AddVideo(const Node& row, Store& handler) {
   handler.freeCoinBtn = tile;
 }
 
+// It is silent because it is still there while it cannot be seen.
+Node Arrow(const Node& panel, std::string name, std::string_view icon, float x) {
+  const Node arrow = panel.TapArea(std::move(name), {x, -0.9f}, {2.4f, 4});
+  arrow.Icon("icon", icon, {}, 2.2f);
+  return arrow;
+}
+
 }  // namespace
 
 void BuildStorePopup(Object& root) {
   auto& handler = root.Add<Store>();
   const Node panel = PopupFrame(root, handler, Entrance::POP);
-  panel.Pinned(Edge::BOTTOM_LEFT).Image("reef", "reef_left", {-12.2f, -6});
-  panel.Pinned(Edge::BOTTOM_RIGHT).Image("reef", "reef_right", {12.2f, -6});
+  panel.Image("sea", "bg_wreck");
+  panel.Plate("shelf", "rounded", {0, -1.3f}, {kWindow.x + 0.1f, 16.6f}).Tinted(kVeil.WithAlpha(0.45f));
 
   const Node list = panel.ScrollList("list", {0, -0.5f}, kWindow, Axis::HORIZONTAL);
   handler.scrollableArea = list;
+  // The arrows stand in for a scrollbar.
+  std::exchange(handler.scrollableArea->scrollBar, nullptr)->GetObject().SetActive(false);
   const Node row = list.Group("row", {kWindow.x / 2, 0});
   for (const Bundle& bundle : kBundles) AddBundle(row, handler, bundle);
   for (const char* id : kOffers) AddOffer(row, handler, id);
   AddMoreOffers(row, handler);
   AddVideo(row, handler);
 
-  handler.arrows[0] = panel.Icon("arrowLeft", "icon_left", {-16.3f, -0.9f}, 2);
-  handler.arrows[1] = panel.Icon("arrowRight", "icon_right", {16.3f, -0.9f}, 2);
+  handler.arrows[0] = Arrow(panel, "previous", "icon_left", -16.4f).OnClick("OnClickPrevious");
+  handler.arrows[1] = Arrow(panel, "next", "icon_right", 16.4f).OnClick("OnClickNext");
   panel.Ribbon("title", Key("store_title"), {0, 8.45f}, 12).Scaled(0.9f);
-  panel.Text("note", Key("store_note"), {0, -9.2f}, kHud.Sized(0.68f), 26);
+  panel.Text("note", Key("store_note"), {0, -8.85f}, kHud.Sized(0.68f), 26);
   panel.Pinned(Edge::TOP_RIGHT).CloseButton({16.2f, 8.6f}, "OnClickClose").Silent();
   CoinCounter(root, handler);
 }
