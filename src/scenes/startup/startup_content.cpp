@@ -6,6 +6,7 @@
 #include "engine/objects/engine_scenes.h"
 #include "engine/render/camera.h"
 #include "monetisation/crosspromotion/cross_promotion_manager.h"
+#include "monetisation/crosspromotion/cross_promotion_manager.h"
 #include "scenes/content.h"
 #include "scenes/kit/kit.h"
 #include "scenes/screens.h"
@@ -28,8 +29,9 @@ void BuildSingletons(Object& roots) {
   Object& levelSets = roots.AddChild("LevelSetRoot");
   levelSets.Add<LevelSetRoot>();
   levelSets.Add<KeptAcrossScenes>();
-  // This one keeps itself.
+  // These two keep themselves.
   roots.AddChild("GUISceneFader").Add<GUISceneFader>();
+  engine::Templates::Instantiate(CrossPromotionManager::kTemplate, &roots);
 }
 
 void BuildPlayEngineScene(Object& roots) {
