@@ -155,11 +155,12 @@ TEST(Banner, ShowsInItsRunModeAndAnchorsMakeRoomForIt) {
   Ads().Stop();
   Ads().Run(AdManager::kUseVideo | AdManager::kUseBanner);
   BannerAnchor::SetBannerActive(true);
-  EXPECT_FLOAT_EQ(bar.GetTransform().Position().y, -10 + static_cast<float>(Ads().GetBannerHeightInPixel()) / 36);
+  EXPECT_FLOAT_EQ(bar.GetTransform().Position().y,
+                  -10 + static_cast<float>(Ads().GetBannerHeightInPixel()) / 36);
   game.Tap("HouseBanner");
   CloseAd(game);
-  EXPECT_THAT(EventValuesOf(game, "impression"),
-              ElementsAre(ElementsAre("delay", "banner", _, "BANNER", "0"), ElementsAre("success", "banner", _, _)));
+  EXPECT_THAT(EventValuesOf(game, "impression"), ElementsAre(ElementsAre("delay", "banner", _, "BANNER", "0"),
+                                                             ElementsAre("success", "banner", _, _)));
 
   Ads().Stop();
   game.Frames(2);
@@ -197,7 +198,8 @@ TEST(AdConfiguration, AMalformedTableIsLoggedAndTheGameGoesOnWithoutIt) {
       {"adconfig.android.json", R"({"order": [{"adType": "VIDEO"}]})", "JsonDeserializationException"},
       {"InterstitialZone.json", R"({"Name": "ResultPopup"})", "no list"},
       {"InterstitialZone.json", R"([{"Name": "ResultPopup", "When": "out", "Interval": 1}])", "no direction"},
-      {"InterstitialZone.json", R"([{"Name": "ResultPopup", "When": 2, "Interval": 4294967297}])", "whole number"},
+      {"InterstitialZone.json", R"([{"Name": "ResultPopup", "When": 2, "Interval": 4294967297}])",
+       "whole number"},
   };
   for (const auto& [resource, content, complaint] : cases) {
     SCOPED_TRACE(content);

@@ -105,8 +105,9 @@ TEST(CrossPromotion, ReportsOneImpressionAndOneClickForADoubleTap) {
   const std::string query =
       "&af_siteid=com.tarnwick.cardmere&af_ad=tidedash-icon&pid=tarnwick&af_cost_model=CPI"
       "&af_cost_currency=USD&af_cost_value=0.0&c=MainScene";
-  EXPECT_THAT(server.Await(2), UnorderedElementsAre(AllOf(StartsWith("/seen/com.tarnwick.tidedash?&idfa="), EndsWith(query)),
-                                                    "/tapped/com.tarnwick.tidedash?" + query));
+  EXPECT_THAT(server.Await(2),
+              UnorderedElementsAre(AllOf(StartsWith("/seen/com.tarnwick.tidedash?&idfa="), EndsWith(query)),
+                                   "/tapped/com.tarnwick.tidedash?" + query));
 }
 
 TEST(CrossPromotion, TheLineupShowsAllGamesAndStartsTwoFurtherNextTime) {
@@ -128,7 +129,8 @@ TEST(Postbacks, AreEscapedAndNeedAllKeysANetworkAndConsent) {
   PostbackServer server;
   Game game = GameWithPlatform(server.Wire({.settings = {{"country", "DE"}}}));
   const auto click = [](const char* zone) {
-    PostbackParameters ps{{{"appid", "123"}, {"pid", "other"}, {"af_siteid", "s"}, {"af_ad", "a"}, {"af_cost_value", "0"}}};
+    PostbackParameters ps{
+        {{"appid", "123"}, {"pid", "other"}, {"af_siteid", "s"}, {"af_ad", "a"}, {"af_cost_value", "0"}}};
     if (zone) ps.Set("c", zone);
     AppsFlyerCustomSender::SendCPClickEvent(ps);
   };
@@ -139,8 +141,9 @@ TEST(Postbacks, AreEscapedAndNeedAllKeysANetworkAndConsent) {
   click("offline");
   Settings::Current().online = true;
   click("a b&c");
-  EXPECT_THAT(server.Await(1), ElementsAre("/tapped/id123?&pid=tarnwick&af_siteid=s&af_ad=a&af_cost_value=0&c=a+b%26c"
-                                           "&af_cost_model=CPI&af_cost_currency=USD"));
+  EXPECT_THAT(server.Await(1),
+              ElementsAre("/tapped/id123?&pid=tarnwick&af_siteid=s&af_ad=a&af_cost_value=0&c=a+b%26c"
+                          "&af_cost_model=CPI&af_cost_currency=USD"));
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ TEST(SpecialOffer, IsChosenByWhatThePlayerHasBoughtAndHolds) {
     int expected;
   };
   constexpr Case cases[] = {
-      {kNone, 90000, 24.99f, 0, 0}, {0, 12500, 0, 72, kNone},  {0, 12499, 0, 72, 1},    {0, 100, 0, 71, kNone},
-      {1, 100, 1.99f, 0, 2},        {2, 100, 1.99f, 71, kNone}, {2, 100, 1.99f, 72, 1},  {1, 100, 4.99f, 71, kNone},
-      {1, 100, 4.99f, 72, 0},       {0, 100, 9.99f, 72, 3},     {0, 100, 24.99f, 72, 4},
+      {kNone, 90000, 24.99f, 0, 0}, {0, 12500, 0, 72, kNone},   {0, 12499, 0, 72, 1},
+      {0, 100, 0, 71, kNone},       {1, 100, 1.99f, 0, 2},      {2, 100, 1.99f, 71, kNone},
+      {2, 100, 1.99f, 72, 1},       {1, 100, 4.99f, 71, kNone}, {1, 100, 4.99f, 72, 0},
+      {0, 100, 9.99f, 72, 3},       {0, 100, 24.99f, 72, 4},
   };
   const Game game = AtHome();
   SaveProgress(2, 14);
@@ -174,7 +175,8 @@ TEST(Offers, EveryTextExistsAndFitsInEveryLanguage) {
             << language << ' ' << label->GetObject().Path() << ' ' << label->Text();
       }
     };
-    for (const char* popup : {"StorePopup", "SpecialOfferPopup", "WeekendSalePopup", "FirstOfferPopup", "AdsFreePopup"}) {
+    for (const char* popup :
+         {"StorePopup", "SpecialOfferPopup", "WeekendSalePopup", "FirstOfferPopup", "AdsFreePopup"}) {
       check(*game.Get("PopupWnd").Find(popup));
     }
     for (const char* face : {"HouseAd", "PurchaseSheet"}) check(*engine::Templates::Instantiate(face));

@@ -16,8 +16,16 @@ TEST(PromotionPlanner, APlanIsActiveForItsWindowAndItsAudience) {
       {{.name = "no window"}, true},
       {{.name = "inside", .begin = first, .end = fifth}, true},
       {{.name = "over", .begin = lastYear, .end = first}, false},
-      {{.name = "mornings", .begin = lastYear.AddHours(9), .end = lastYear.AddHours(10), .repeat = Plan::Repeat::Daily}, true},
-      {{.name = "evenings", .begin = first.AddHours(20), .end = fifth.AddHours(22), .repeat = Plan::Repeat::Daily}, false},
+      {{.name = "mornings",
+        .begin = lastYear.AddHours(9),
+        .end = lastYear.AddHours(10),
+        .repeat = Plan::Repeat::Daily},
+       true},
+      {{.name = "evenings",
+        .begin = first.AddHours(20),
+        .end = fifth.AddHours(22),
+        .repeat = Plan::Repeat::Daily},
+       false},
       {{.name = "newcomers", .begin = first, .end = fifth, .user = Plan::TargetUser::New}, true},
       {{.name = "old hands", .begin = first, .end = fifth, .user = Plan::TargetUser::Existing}, false},
       {{.name = "abroad", .regions = std::vector<std::string>{"BR", "us"}}, false},
@@ -29,7 +37,8 @@ TEST(PromotionPlanner, APlanIsActiveForItsWindowAndItsAudience) {
 TEST(PromotionPlanner, AGiftIsDeliveredOnce) {
   const Game game = GameWithPlatform();
   EXPECT_FALSE(PromotionPlanner::CurrentEvent());
-  *PromotionPlanner::schedules = std::vector<Plan>{{.name = "spring", .type = "gift", .items = {{"10000coins"}}}};
+  *PromotionPlanner::schedules =
+      std::vector<Plan>{{.name = "spring", .type = "gift", .items = {{"10000coins"}}}};
   EXPECT_FALSE(PromotionPlanner::CurrentPlan());
   ASSERT_TRUE(PromotionPlanner::CurrentGift());
 

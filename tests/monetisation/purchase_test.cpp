@@ -23,8 +23,9 @@ Game InStore(GameSetup setup = ReturningPlayer()) {
 }
 
 bool IsSettled() {
-  return std::ranges::all_of(TestStore().Ledger().Entries(),
-                             [](const auto& entry) { return entry.state == PurchaseLedger::State::CONFIRMED; });
+  return std::ranges::all_of(TestStore().Ledger().Entries(), [](const auto& entry) {
+    return entry.state == PurchaseLedger::State::CONFIRMED;
+  });
 }
 
 TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
@@ -42,7 +43,8 @@ TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   EXPECT_THAT(EventValuesOf(game, "FIRST_PURCHASE"), ElementsAre(ElementsAre("01_01")));
   EXPECT_THAT(EventValuesOf(game, "purchase"), ElementsAre(Contains("try"), Contains("success")));
   EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"), SizeIs(1));
-  EXPECT_THAT(ReadEvents(game, "game_analytics.jsonl"), ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
+  EXPECT_THAT(ReadEvents(game, "game_analytics.jsonl"),
+              ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
 
   ComeBack(game);
   EXPECT_TRUE(DizudIzuv::IsRich());
@@ -63,7 +65,8 @@ TEST(Purchase, OneThatFailsGivesNothingAndTheStoreWorksOn) {
   EXPECT_EQ(Owned("coin"), kStart);
   EXPECT_FALSE(DizudIzuv::IsRich());
   EXPECT_THAT(EventValuesOf(game, "purchase"),
-              ElementsAre(_, Contains("UserCancelled"), _, Contains("PaymentDeclined"), _, Contains("UserCancelled")));
+              ElementsAre(_, Contains("UserCancelled"), _, Contains("PaymentDeclined"), _,
+                          Contains("UserCancelled")));
 
   Settings::Current().online = true;
   Purchase(game, "StorePopup/10000coins");
@@ -135,7 +138,8 @@ TEST(Purchase, WhatTheStoreCannotSellIsAnsweredOnce) {
   Game game = AtHome();
   std::vector<std::string> results;
   const auto hear = [&](const std::string& result) { results.push_back(result); };
-  const Tarnwick::ShopItem action{.id = "like", .type = Tarnwick::ItemType::Action2Item, .rewards = {{"coin", 1}}};
+  const Tarnwick::ShopItem action{
+      .id = "like", .type = Tarnwick::ItemType::Action2Item, .rewards = {{"coin", 1}}};
   game.ExpectError("Action_Price_item_buy");
   StoreService::ProcessBuyItem(&action, hear);
   game.ExpectError("priceID_is_null");
@@ -146,7 +150,8 @@ TEST(Purchase, WhatTheStoreCannotSellIsAnsweredOnce) {
 std::vector<std::string> TilesFromTheLeft(Game& game) {
   std::vector<Object*> tiles = game.Get("StorePopup/row").Children();
   std::erase_if(tiles, [](const Object* tile) { return !tile->IsActiveSelf(); });
-  std::ranges::stable_sort(tiles, {}, [](const Object* tile) { return std::lround(tile->GetTransform().Position().x); });
+  std::ranges::stable_sort(tiles, {},
+                           [](const Object* tile) { return std::lround(tile->GetTransform().Position().x); });
   std::vector<std::string> names;
   for (const Object* tile : tiles) names.push_back(tile->Name());
   return names;
@@ -191,8 +196,9 @@ TEST(Store, PaysForOneWholeVideoADay) {
   game.Wait(2);
   EXPECT_EQ(game.TextOf("StorePopup/coins"), "7,000");
   EXPECT_TRUE(game.IsShown("StorePopup/video/spent"));
-  EXPECT_THAT(EventValuesOf(game, "Video"), ElementsAre(Contains("Impression"), Contains("Show"), Contains("Fail"),
-                                                        Contains("Show"), Contains("Complete"), Contains("Receive")));
+  EXPECT_THAT(EventValuesOf(game, "Video"),
+              ElementsAre(Contains("Impression"), Contains("Show"), Contains("Fail"), Contains("Show"),
+                          Contains("Complete"), Contains("Receive")));
 
   game.Tap("StorePopup/close");
   AwaitNoPopup(game);

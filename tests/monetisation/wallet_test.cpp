@@ -20,7 +20,8 @@ TEST(Wallet, KeepsOnlyWhatWasSavedThroughAKill) {
   Wallet::Gain("hammer", 3);
   Wallet::Use("coin", 1200);
   Wallet::Save();
-  EXPECT_THAT(Prefs::GetString("wallet_inventory"), StartsWith(R"(["coin", 3800, "ticket", 0, "hammer", 3, )"));
+  EXPECT_THAT(Prefs::GetString("wallet_inventory"),
+              StartsWith(R"(["coin", 3800, "ticket", 0, "hammer", 3, )"));
   Wallet::Gain("hammer", 5);
 
   game.KillAndRestart();
@@ -110,13 +111,16 @@ TEST(Catalogue, EveryRewardIsAnItemOfTheWalletAndEveryEntryHasAPrice) {
   for (const ShopItem& entry : catalogue.shopItems) {
     EXPECT_GT(text::ParseDouble(entry.price).value_or(0), 0) << entry.id;
     EXPECT_EQ(catalogue.GetShopItemByPriceID(entry.productId), &entry);
-    for (const auto& reward : entry.rewards) EXPECT_TRUE(catalogue.GetInventoryItemByID(reward.itemId)) << entry.id;
+    for (const auto& reward : entry.rewards)
+      EXPECT_TRUE(catalogue.GetInventoryItemByID(reward.itemId)) << entry.id;
   }
 }
 
 TEST(Catalogue, PricesAreShownWithoutCurrencySymbols) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "USD 1.99"}, {"USD $1.99", "USD 1.99"}, {" KRW ₩1,200 ", "KRW 1,200"}, {"EUR 1,99 €", "EUR 1,99 "}};
+  const std::pair<const char*, const char*> cases[] = {{"", "USD 1.99"},
+                                                       {"USD $1.99", "USD 1.99"},
+                                                       {" KRW ₩1,200 ", "KRW 1,200"},
+                                                       {"EUR 1,99 €", "EUR 1,99 "}};
   for (const auto& [fromStore, shown] : cases) {
     const ShopItem item{.price = "1.99", .serverPrice = fromStore};
     EXPECT_EQ(ServerPriceGetter::GetPrice(&item), shown);

@@ -40,8 +40,8 @@ const ClassTable& StorePopupHandler::Class() const {
                                       .Message("OnClickBuy", &StorePopupHandler::OnClickBuy)
                                       .Message("OnClickVideo", &StorePopupHandler::OnClickVideo)
                                       .Message("OnClickMoreOffers", &StorePopupHandler::OnClickMoreOffers)
-.Message("OnClickPrevious", &StorePopupHandler::OnClickPrevious)
-.Message("OnClickNext", &StorePopupHandler::OnClickNext);
+                                      .Message("OnClickPrevious", &StorePopupHandler::OnClickPrevious)
+                                      .Message("OnClickNext", &StorePopupHandler::OnClickNext);
   return table;
 }
 
@@ -129,7 +129,9 @@ void StorePopupHandler::ScrollBy(int steps) {
   UIScrollableArea& area = *scrollableArea;
   Tweens::Complete(area);
   const float to = std::clamp(area.Value() + kArrowStep * static_cast<float>(steps), 0.0f, 1.0f);
-  tween::Between(area, area.Value(), to, kArrowSeconds, [&area](float value) { area.SetValue(value); }).SetTarget(area);
+  tween::Between(area, area.Value(), to, kArrowSeconds, [&area](float value) {
+    area.SetValue(value);
+  }).SetTarget(area);
 }
 
 void StorePopupHandler::OnScroll(UIScrollableArea& area) {

@@ -26,7 +26,8 @@ bool IsForThisPlayer(const Plan& plan) {
 }
 
 bool IsForThisCountry(const Plan& plan) {
-  return !plan.regions || std::ranges::count(*plan.regions, Tarnwick::NativeInterface::GetCurrentLocaleID()) > 0;
+  return !plan.regions ||
+         std::ranges::count(*plan.regions, Tarnwick::NativeInterface::GetCurrentLocaleID()) > 0;
 }
 
 // A store that plans cannot name gets all of them.

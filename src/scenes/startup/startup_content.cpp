@@ -6,7 +6,6 @@
 #include "engine/objects/engine_scenes.h"
 #include "engine/render/camera.h"
 #include "monetisation/crosspromotion/cross_promotion_manager.h"
-#include "monetisation/crosspromotion/cross_promotion_manager.h"
 #include "scenes/content.h"
 #include "scenes/kit/kit.h"
 #include "scenes/screens.h"
