@@ -2,6 +2,7 @@
 #include "core/navigation/scene.h"
 #include "engine/text/label.h"
 #include "play/tutorial/tutorial_handler.h"
+#include "social/analytics/peran_helper.h"
 #include "support/level_game.h"
 
 namespace {
@@ -12,7 +13,9 @@ using testing::SizeIs;
 // A player who has had no lesson yet, on the levels of the campaign.
 class Lesson : public testing::Test {
  protected:
-  static Data::Level Shipped(int pack, int level) { return DataContainer::Data().packs.at(pack).levels.at(level); }
+  static Data::Level Shipped(int pack, int level) {
+    return DataContainer::Data().packs.at(pack).levels.at(level);
+  }
   static TutorialHandler& Teacher() { return TutorialHandler::Instance(); }
 
   // A made-up board in the place of a lesson.
@@ -23,21 +26,22 @@ class Lesson : public testing::Test {
   }
 
   void Begin(const Data::Level& level, const std::string& forgotten = "") {
+    PERANHelper::endStageEvent(false, -1, 0);
     Scene::ChangeTo("PlayScene", PlayParameter{level, kNoBoosters});
     PlayState::r->reset();
     Teacher().CloseTutorial();
-    Prefs::DeleteKey(forgotten.empty() ? fmt::format("TUTORIAL_{}_{}", level.packIndex, level.levelIndex) : forgotten);
+    Prefs::DeleteKey(forgotten.empty() ? fmt::format("TUTORIAL_{}_{}", level.packIndex, level.levelIndex)
+                                       : forgotten);
     ASSERT_TRUE(game.WaitUntil([] { return PlayState::r->has_value(); }));
     ASSERT_TRUE(game.WaitUntil([] { return LevelGame::Stock().AnimationCount == 0 && !Scene::IsLocked(); }));
     game.Wait(1.2);
-    SHOT(fmt::format("{}_{}", level.packIndex, level.levelIndex));
   }
 
   static Card& MarkedCard() { return *Ref(Teacher().Marked().at(0)->Get<Card>()); }
   bool Ends() {
-    return game.WaitUntil([] { return !Teacher().IsTutorial() && !*PlayState::isLock && LevelGame::IsAtRest(); }, 5);
+    return game.WaitUntil(
+        [] { return !Teacher().IsTutorial() && !*PlayState::isLock && LevelGame::IsAtRest(); }, 5);
   }
-  void SHOT(std::string n) { if (getenv("SHOT")) game.Screenshot("/tmp/shots/" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0,12) + n + ".png"); }
 
   LevelGame game{Row({1})};
 };
@@ -54,7 +58,6 @@ TEST_F(Lesson, TheFirstHoldsTheStockUntilTheTwoIsTakenAndThenHelpsTheIdle) {
 
   game.TapCard(MarkedCard());
   game.Wait(2);
-  SHOT("idle");
   EXPECT_FALSE(Teacher().IsBlockButton());
   EXPECT_THAT(Teacher().Marked(), SizeIs(std::max<size_t>(game.PlayableCards().size(), 1)));
 }
@@ -66,7 +69,6 @@ TEST_F(Lesson, TheComboIsTaughtOnceAndPointsAtTheStockWhenNothingFits) {
   Begin(At(0, 1, Row({10, 3, 4})));
   game.TapCard(MarkedCard());
   game.Wait(2);
-  SHOT("draw");
   EXPECT_THAT(game.TextOf("tutorial/mainText"), HasSubstr("Tap to change"));
   game.TapStock();
   EXPECT_FALSE(game.IsShown("tutorial/bg"));
@@ -79,7 +81,6 @@ TEST_F(Lesson, AMissedCardBringsUpUndoAndSoDoesTheFourthLevel) {
   game.Enter(At(0, 2, Row({5, 9})), {.openRank = 4});
   game.TapStockQuickly();
   game.Wait(1);
-  SHOT("missed");
   EXPECT_FALSE(game.CanTap("PlayScene/stock"));
   game.Tap("tutorial/undoOK");
   EXPECT_TRUE(Ends());
@@ -102,7 +103,8 @@ TEST_F(Lesson, SeaweedIsCutAndThenTakenWithTheNextCard) {
 }
 
 TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
-  const std::tuple<int, int, int> lessons[] = {{2, 4, Card::RANDOM}, {4, 9, Card::MOVE}, {9, 0, Card::MULTIBARRIER}, {15, 4, Card::CURTAIN}};
+  const std::tuple<int, int, int> lessons[] = {
+      {2, 4, Card::RANDOM}, {4, 9, Card::MOVE}, {9, 0, Card::MULTIBARRIER}, {15, 4, Card::CURTAIN}};
   for (const auto& [pack, level, ability] : lessons) {
     Begin(Shipped(pack, level));
     EXPECT_EQ(MarkedCard().CardAbility, ability);
@@ -114,10 +116,11 @@ TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
 
 TEST_F(Lesson, TheCrabIsMarkedOnceUncoveredUntilItLeavesWithTheFish) {
   Begin(Shipped(1, 9));
-  Begin(At(1, 9, LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1},
-                          {.x = 4, .rank = 2, .ability = Card::LINK2},
-                          {.x = 4, .y = 1, .layer = 2, .rank = 7},
-                          {.x = 8, .rank = 11}})));
+  Begin(At(1, 9,
+           LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1},
+                    {.x = 4, .rank = 2, .ability = Card::LINK2},
+                    {.x = 4, .y = 1, .layer = 2, .rank = 7},
+                    {.x = 8, .rank = 11}})));
   EXPECT_EQ(MarkedCard().CardAbility, Card::LINK1);
   game.Tap("tutorial/ok");
   game.Stock().CurrentDeck->ChangeCard('s', 6);
@@ -135,10 +138,8 @@ TEST_F(Lesson, TheJokerIsTaughtWhenThePlayerIsStuck) {
     game.Tap(game.PlayableCards().at(0)->GetObject());
     game.Wait(1);
   }
-  SHOT("stuck");
   game.Tap("PlayScene/joker");
   game.Wait(1);
-  SHOT("take");
   EXPECT_THAT(Teacher().Marked(), SizeIs(game.Board().VisibleCardList().size()));
   game.Tap(MarkedCard().GetObject());
   EXPECT_TRUE(Ends());
@@ -174,7 +175,8 @@ TEST_F(Lesson, TheBombIsTheNinthCardOrElseAnUncoveredOne) {
 }
 
 TEST_F(Lesson, NoneTrapsThePlayerWhenItsCardIsMissing) {
-  for (const auto& [pack, level] : {std::pair(0, 0), {0, 1}, {0, 9}, {1, 9}, {2, 4}, {4, 9}, {9, 0}, {15, 4}}) {
+  for (const auto& [pack, level] :
+       {std::pair(0, 0), {0, 1}, {0, 9}, {1, 9}, {2, 4}, {4, 9}, {9, 0}, {15, 4}}) {
     Begin(At(pack, level, Row({6, 6})));
     game.Wait(2.5);
     if (game.IsShown("tutorial/ok")) game.Tap("tutorial/ok");

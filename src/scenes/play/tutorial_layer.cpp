@@ -59,7 +59,8 @@ void AddHand(const Node& layer, TutorialHandler& handler) {
 }
 
 void AddCallOuts(const Node& layer, TutorialHandler& handler) {
-  handler.mainText = RisingText(layer, "mainText", kBanner.Sized(1.2f), {26, 4});
+  handler.mainText =
+      RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(1.2f), {26, 3.4f});
   handler.undoText = RisingText(layer, "undoText", kHud.Sized(1), {16, 4});
   handler.btnUndoOK = layer.Button("undoOK", Hue::GREEN, Key("tutorial_ok"), {}, 4.6f)
                           .AtDepth(-1)
