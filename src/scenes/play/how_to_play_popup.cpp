@@ -108,5 +108,5 @@ void BuildHowToPlayPopup(Object& root) {
   handler.scrollpage = pager;
   handler.arrows = {AddArrow(panel, "right", "icon_right", 15, "OnClickRight"),
                     AddArrow(panel, "left", "icon_left", -15, "OnClickLeft")};
-  handler.pageInfo = panel.Text("page", {}, {12.6f, -6.7f}, kBody.Colored(kSoftInk));
+  handler.pageInfo = panel.Text("pageInfo", {}, {12.6f, -6.7f}, kBody.Colored(kSoftInk));
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/events.h"
+#include "support/level_game.h"
+#include "support/lobby.h"
+
+// The level of the fixtures is number 42 and costs 1000 coins.
+inline constexpr int kFirstUndo = 200;
+inline constexpr int kFirstPack = 1330;
+inline constexpr int kJokerPrice = 1500;
+
+inline int Coins() { return LevelGame::Owned("coin"); }
+
+inline void DrawAll(LevelGame& game) {
+  while (game.Stock().GetCardCount() > 0) game.TapStock();
+}
+
+inline Data::Level Placed(Data::Level level, int packIndex, int levelIndex) {
+  level.packIndex = packIndex;
+  level.levelIndex = levelIndex;
+  return level;
+}
+
+// Waits until the stars have appeared too.
+inline void AwaitResult(Game& game) {
+  lobby::AwaitPopup(game, "ResultPopup");
+  game.Wait(1.2);
+}
+
+inline void WatchVideo(Game& game) {
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("HouseAd/earned"); }));
+  game.Tap("HouseAd/close");
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.IsShown("HouseAd"); }));
+  game.Frames(3);
+}
