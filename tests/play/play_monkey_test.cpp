@@ -9,7 +9,8 @@ namespace {
 
 using ITEM = PlayState::ITEM;
 
-// A player who taps anything at any frame, and afterwards proves that the attempt can still be ended.
+// A player who taps anything at any frame, menus, shops, videos and lessons included, and afterwards proves
+// that the attempt can still be ended. The board's own monkey looks after the tableau's invariants.
 // CARDMERE_MONKEY_ATTEMPTS and CARDMERE_MONKEY_SEED ask for a longer or another run.
 class Monkey {
  public:
@@ -22,7 +23,6 @@ class Monkey {
     while (Clock::FrameCount() < end && !game.IsShown("ResultPopup") && !testing::Test::HasFailure()) {
       Act();
       game.Frames(random.Below(4) == 0 ? random.Below(50) : random.Below(6));
-      if (IsBetweenMoves()) CheckTableau();
     }
     FindWayOut();
   }
@@ -80,23 +80,6 @@ class Monkey {
     if (!TryTap(lobby::PopupName() + "/close")) game.Back();
   }
 
-  bool IsBetweenMoves() const {
-    return game.IsAtRest() && !*PlayState::isLock && !game.IsShown("PlayScene/inputShield");
-  }
-
-  void CheckTableau() const {
-    const CardHandler& board = game.Board();
-    for (const Ref<Card>& card : board.VisibleCardList()) EXPECT_TRUE(Holds(board.CardList(), *card)) << place;
-    for (const Ref<Card>& card : board.CardList()) {
-      const bool isFree = card->TopCards().empty();
-      EXPECT_EQ(Holds(board.VisibleCardList(), *card), isFree) << place;
-      EXPECT_EQ(card->IsVisible, isFree) << place;
-      for (const Ref<Card>& top : card->TopCards()) {
-        EXPECT_TRUE(Holds(board.CardList(), *top) && Holds(top->BottomCards(), *card)) << place;
-      }
-    }
-  }
-
   // What a sensible player would do next to get to the result.
   void StepTowardsResult() {
     if (Scene::IsPopupOpen() && !game.IsShown("HouseAd")) return LeavePopup();
@@ -143,7 +126,7 @@ int FromEnvironment(const char* name, int fallback) {
   return text::ParseInt(value ? value : "").value_or(fallback);
 }
 
-TEST(Monkey, NeverBreaksTheBoardAndAlwaysHasAWayOn) {
+TEST(PlayMonkey, AlwaysGetsFromTheDealBackToTheMap) {
   Monkey monkey(FromEnvironment("CARDMERE_MONKEY_SEED", 1));
   const int attempts = FromEnvironment("CARDMERE_MONKEY_ATTEMPTS", 12);
   for (int attempt = 0; attempt < attempts && !HasFailure(); ++attempt) {
