@@ -47,7 +47,7 @@ void OpenChest(LevelGame& game) {
 }
 
 TEST(Ending, AClearPaysForCombosStockAndLevelAndIsSaved) {
-  LevelGame game(Tower({5, 6, 7}), kOnlyTheFirstFits);
+  PlayGame game(Tower({5, 6, 7}), kOnlyTheFirstFits);
   game.SetOwned("coin", 1000);
   for (const int rank : {5, 6, 7}) game.TapCard(rank);
   AwaitResult(game);
@@ -68,7 +68,7 @@ TEST(Ending, AClearPaysForCombosStockAndLevelAndIsSaved) {
 }
 
 TEST(Ending, KeepsTheBestStarsAndNeverMovesProgressBack) {
-  LevelGame game;
+  PlayGame game;
   Clear(game, Placed(WorthStars(0), 3, 5));
   CloseResult(game);
   for (const auto& [stars, best] : {std::pair(2, 2), {1, 2}, {3, 3}}) {
@@ -82,7 +82,7 @@ TEST(Ending, KeepsTheBestStarsAndNeverMovesProgressBack) {
 }
 
 TEST(Ending, GivingUpSavesNothingAndAReplayStartsAfresh) {
-  LevelGame game(Row({8}), kOnlyTheFirstFits);
+  PlayGame game(Row({8}), kOnlyTheFirstFits);
   game.SetOwned("coin", 5000);
   game.SetOwned("ticket", 0);
   game.TapStock();
@@ -105,7 +105,7 @@ TEST(Ending, GivingUpSavesNothingAndAReplayStartsAfresh) {
 }
 
 TEST(Ending, AHitOnTheLastSeaweedLeavesTheWayOut) {
-  LevelGame game(LevelOf({{.rank = 5, .ability = Card::BARRIER}}), kOnlyTheFirstFits);
+  PlayGame game(LevelOf({{.rank = 5, .ability = Card::BARRIER}}), kOnlyTheFirstFits);
   DrawAll(game);
   game.TapCard(5);
   game.Tap("PlayScene/endGame");
@@ -113,7 +113,7 @@ TEST(Ending, AHitOnTheLastSeaweedLeavesTheWayOut) {
 }
 
 TEST(Ending, EndGameWaitsForCardsInFlightAndForABlast) {
-  LevelGame game(Row({5, 6}), kOnlyTheFirstFits);
+  PlayGame game(Row({5, 6}), kOnlyTheFirstFits);
   DrawAll(game);
   game.Wait(1);
   game.TapCardQuickly(5);
@@ -136,7 +136,7 @@ TEST(Ending, EndGameWaitsForCardsInFlightAndForABlast) {
 }
 
 TEST(Ending, NothingCanBeTappedAfterAFinalLinkPair) {
-  LevelGame game(LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1}, {.x = 4, .rank = 9, .ability = Card::LINK2}}));
+  PlayGame game(LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1}, {.x = 4, .rank = 9, .ability = Card::LINK2}}));
   game.TapCard(2);
   while (!Scene::IsPopupOpen()) {
     for (const char* target : {"stock", "setting", "hammer", "joker"}) {
@@ -148,7 +148,7 @@ TEST(Ending, NothingCanBeTappedAfterAFinalLinkPair) {
 }
 
 TEST(Ending, AJokerBoughtAsTheLastCardsLandStillEndsInTheResult) {
-  LevelGame game(Row({5, 6}), kOnlyTheFirstFits);
+  PlayGame game(Row({5, 6}), kOnlyTheFirstFits);
   game.SetOwned("joker", 1);
   game.TapCardQuickly(5);
   game.TapCardQuickly(6);
@@ -158,7 +158,7 @@ TEST(Ending, AJokerBoughtAsTheLastCardsLandStillEndsInTheResult) {
 }
 
 TEST(Quitting, AsksFirstAndCountsNoLoss) {
-  LevelGame game(Row({8}), kOnlyTheFirstFits);
+  PlayGame game(Row({8}), kOnlyTheFirstFits);
   game.Tap("PlayScene/setting");
   game.Tap("SettingPopup/home");
   game.Tap("PlayQuitPopup/no");
@@ -174,7 +174,7 @@ TEST(Quitting, AsksFirstAndCountsNoLoss) {
 }
 
 TEST(ResultPopup, TheVideoDoublesTheWinningsOnce) {
-  LevelGame game;
+  PlayGame game;
   game.SetOwned("coin", 0);
   Clear(game, Row({5}));
   const int won = Coins();
@@ -189,7 +189,7 @@ TEST(ResultPopup, TheVideoDoublesTheWinningsOnce) {
 }
 
 TEST(Chest, OpensOnceAlsoOnTheWayToAReplay) {
-  LevelGame game;
+  PlayGame game;
   const Data::Level last = Placed(Row({5}), 3, 14);
   Clear(game, last);
   const int before = Coins();
@@ -211,7 +211,7 @@ TEST(Chest, OpensOnceAlsoOnTheWayToAReplay) {
 }
 
 TEST(Chest, TheVideoPaysThreeTimesInsteadAndBackAddsNothing) {
-  LevelGame game;
+  PlayGame game;
   game.SetOwned("coin", 0);
   game.SetOwned("ticket", 0);
   Clear(game, Placed(Row({5}), 15, 14));
@@ -227,7 +227,7 @@ TEST(Chest, TheVideoPaysThreeTimesInsteadAndBackAddsNothing) {
 }
 
 TEST(StageLog, NamesAStageByItsPackageAndAuthor) {
-  LevelGame game(Row({5}));
+  PlayGame game(Row({5}));
   EXPECT_EQ(StageLog::StageName(Entry(3, 1)), "000_NORMAL/003_KelpForest/2@unknown");
 }
 

@@ -8,7 +8,7 @@ namespace {
 const Attempt kNoLuck{.openRank = 10, .stockRanks = {10, 10, 10, 10, 10}};
 
 TEST(UndoButton, SpendsAnOwnedUndoFirstAndThenCostsMoreEachTime) {
-  LevelGame game(Row({5}), kNoLuck);
+  PlayGame game(Row({5}), kNoLuck);
   game.SetOwned("coin", 1500);
   game.SetOwned("undo", 1);
   EXPECT_FALSE(game.IsShown("PlayScene/undo"));
@@ -30,7 +30,7 @@ TEST(UndoButton, SpendsAnOwnedUndoFirstAndThenCostsMoreEachTime) {
 }
 
 TEST(UndoButton, CatchesOnlyTheLastOfTheCardsInFlight) {
-  LevelGame game(Row({5, 6, 12}), {.openRank = 4});
+  PlayGame game(Row({5, 6, 12}), {.openRank = 4});
   game.TapCardQuickly(5);
   game.TapCardQuickly(6);
   game.Press("undo");
@@ -40,7 +40,7 @@ TEST(UndoButton, CatchesOnlyTheLastOfTheCardsInFlight) {
 }
 
 TEST(ExtraCards, AVideoGivesThreeOnceAndThenAPackOfFiveCostsTheSecondPrice) {
-  LevelGame game(Row({5}), kNoLuck);
+  PlayGame game(Row({5}), kNoLuck);
   game.SetOwned("coin", 5000);
   DrawAll(game);
   EXPECT_FALSE(game.IsShown("PlayScene/moreCardsVideo"));
@@ -63,7 +63,7 @@ TEST(ExtraCards, AVideoGivesThreeOnceAndThenAPackOfFiveCostsTheSecondPrice) {
 }
 
 TEST(ExtraCards, APaidPackEndsTheVideoOfferUntilTheNextDay) {
-  LevelGame game(Row({5}), kNoLuck);
+  PlayGame game(Row({5}), kNoLuck);
   game.SetOwned("coin", 5000);
   const auto isOffered = [&] {
     DrawAll(game);
@@ -82,7 +82,7 @@ TEST(ExtraCards, APaidPackEndsTheVideoOfferUntilTheNextDay) {
 }
 
 TEST(ExtraCards, TheLateVideoButtonStaysAwayOnceTheLastDrawIsUndone) {
-  LevelGame game(Row({5}), kNoLuck);
+  PlayGame game(Row({5}), kNoLuck);
   game.SetOwned("coin", 5000);
   DrawAll(game);
   game.Press("undo");
@@ -93,7 +93,7 @@ TEST(ExtraCards, TheLateVideoButtonStaysAwayOnceTheLastDrawIsUndone) {
 }
 
 TEST(JokerButton, IsSoldFromTheFifthLevelOfTheSecondPackage) {
-  LevelGame game(Placed(Row({5, 9}), 1, 3));
+  PlayGame game(Placed(Row({5, 9}), 1, 3));
   EXPECT_FALSE(game.IsShown("PlayScene/joker"));
   game.Enter(Placed(Row({5, 9}), 1, 4));
   EXPECT_TRUE(game.IsShown("PlayScene/joker"));
@@ -107,7 +107,7 @@ TEST(JokerButton, IsSoldFromTheFifthLevelOfTheSecondPackage) {
 }
 
 TEST(HammerButton, IsArmedByAPurchaseBlocksTheStockAndIsSpentOnlyByAHit) {
-  LevelGame game(Row({5, 9}), kNoLuck);
+  PlayGame game(Row({5, 9}), kNoLuck);
   game.SetOwned("hammer", 0);
   game.SetOwned("coin", 9000);
   game.Tap("PlayScene/hammer");
@@ -130,7 +130,7 @@ TEST(HammerButton, IsArmedByAPurchaseBlocksTheStockAndIsSpentOnlyByAHit) {
 }
 
 TEST(WaveButton, WaitsForASecondPressAfterAPurchase) {
-  LevelGame game(Row({5, 9}), kNoLuck);
+  PlayGame game(Row({5, 9}), kNoLuck);
   game.SetOwned("wave", 0);
   game.SetOwned("coin", 11999);
   game.Tap("PlayScene/wave");
@@ -149,7 +149,7 @@ TEST(WaveButton, WaitsForASecondPressAfterAPurchase) {
 
 TEST(Boosters, AreSpentOnceTheDealIsOver) {
   using ITEM = PlayState::ITEM;
-  LevelGame game;
+  PlayGame game;
   game.SetOwned("highlight", 2);
   game.SetOwned("bomb", 1);
   game.Enter(Row({5}), {.boosters = {ITEM::HIGHLIGHT, ITEM::BOMB}});

@@ -9,6 +9,19 @@ inline constexpr int kFirstUndo = 200;
 inline constexpr int kFirstPack = 1330;
 inline constexpr int kJokerPrice = 1500;
 
+// No interstitial comes between the result and what follows it.
+class PlayGame : public LevelGame {
+ public:
+  explicit PlayGame(GameSetup setup = {}) : LevelGame(WithoutInterstitials(std::move(setup))) {}
+  PlayGame(const Data::Level& level, const Attempt& attempt = {}) : PlayGame() { Enter(level, attempt); }
+
+ private:
+  static GameSetup WithoutInterstitials(GameSetup setup) {
+    setup.resources["InterstitialZone.json"] = "[]";
+    return setup;
+  }
+};
+
 inline int Coins() { return LevelGame::Owned("coin"); }
 
 inline void DrawAll(LevelGame& game) {

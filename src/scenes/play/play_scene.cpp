@@ -22,6 +22,7 @@ namespace {
 constexpr float kTopBarHeight = 2;
 // Of the open card's centre, above the lower edge of the view.
 constexpr float kStockY = 2.5f;
+constexpr float kStockX = -1.3f;
 constexpr Vec2 kTileSize{3.7f, 4.1f};
 constexpr float kShieldDepth = -85;
 
@@ -30,7 +31,10 @@ void AddPriceTag(const Node& button, Vec2 priceAt, Vec2 countAt, Ref<Label>& pri
   const Node tag = button.Plate("price", "hud_pill", priceAt, {3.5f, 1.22f}).Scaled(0.78f);
   tag.Icon("coin", "img_coin_s", {-1.25f, 0}, 1.3f);
   price = tag.Text("cost", {}, {0.42f, 0}, kLight.Sized(0.88f), 2.1f);
-  const Node badge = button.Icon("count", "badge", countAt, 1.06f * 1.7f).Scaled(1 / 1.7f).Hidden();
+  // The handler sets the number's size, for a badge this much larger than the art.
+  constexpr float kBadgeZoom = 1.6f;
+  const Node badge = button.Group("count", countAt).Scaled(1 / kBadgeZoom).Hidden();
+  badge.Image("disc", "badge").Scaled(kBadgeZoom);
   count = badge.Text("number", {}, {}, kLight);
 }
 
@@ -64,26 +68,27 @@ Ref<PlaySceneItem> AddItemButton(const Node& parent, const char* name, float x, 
   return item;
 }
 
-// One of the card-sized buttons that take the place of an empty stock.
+// One of the card-sized buttons that come up when the stock is empty.
 Node AddTile(const Node& bottom, const char* name, const char* sprite, float x, float delay) {
   const Node tile = bottom.ImageButton(name, sprite, {x, kStockY}, kTileSize).Silent();
   tile.Add<ButtonShowupAnimation>().delay = delay;
   return tile;
 }
 
+// Whoever taps the stock once too often must neither pay nor give up by it, so only the video takes its place.
 void AddStockOutButtons(const Node& bottom, PlaySceneHandler& handler) {
-  const Node more = AddTile(bottom, "moreCards", "btn_green_m", -1.5f, 0).OnClick("OnClick5MoreCards");
+  const Node more = AddTile(bottom, "moreCards", "btn_green_m", -5.2f, 0).OnClick("OnClick5MoreCards");
   more.Icon("icon", "icon_more_cards", {0, 0.5f}, 2.4f);
   AddPriceTag(more, {0, -1.15f}, {1.3f, 1.5f}, handler.btn5MoreCardCost, handler.text5MoreCardCount);
   handler.btn5MoreCards = more;
 
-  const Node end = AddTile(bottom, "endGame", "btn_coral_m", -5.4f, 0.1f).OnClick("OnClickEndGame");
+  const Node end = AddTile(bottom, "endGame", "btn_coral_m", -9.1f, 0.1f).OnClick("OnClickEndGame");
   end.Icon("icon", "icon_exit", {0, 0.75f}, 1.7f);
   end.Paragraph("label", Key("play_end_game"), {0, -0.8f}, {2.9f, 1.4f},
                 kTitle.Sized(0.62f).Outlined(OutlineOf(Hue::CORAL)));
   handler.btnEndGame = end;
 
-  const Node video = AddTile(bottom, "moreCardsVideo", "btn_gold_m", -9.3f, 0);
+  const Node video = AddTile(bottom, "moreCardsVideo", "btn_gold_m", kStockX, 0);
   video.OnClick("OnClick5MoreCardsVideo").Icon("icon", "icon_video", {0, 0.7f}, 2);
   video.Paragraph("label", Key("play_video_cards"), {0, -0.9f}, {2.9f, 1.2f},
                   kTitle.Sized(0.62f).Outlined(OutlineOf(Hue::GOLD)));
