@@ -17,7 +17,7 @@ class PlayGame : public LevelGame {
 
  private:
   static GameSetup WithoutInterstitials(GameSetup setup) {
-    setup.resources["InterstitialZone.json"] = "[]";
+    setup.resources["InterstitialZone.json"] = R"([{"Name": "Nowhere", "When": "OUT", "Interval": 300}])";
     return setup;
   }
 };

@@ -88,11 +88,14 @@ void ReadyPopupHandler::InitCost() {
     iconSprite->SetSprite("img_ticket_s");
     icon.SetLocalPosition({2.65f + 0.5f * extraDigits, kLineY, -0.1f});
     icon.SetLocalScale(1);
+    costCoin->GetTransform().SetLocalX(-3.05f);
     costCoin->SetText(fmt::format("FREE - LEFT {}", tickets));
   } else {
     iconSprite->SetSprite("img_coin_s");
     icon.SetLocalPosition({0.45f, kLineY, -0.1f});
     icon.SetLocalScale(0.6f);
+    // The coin stands in the blanks of the text.
+    costCoin->GetTransform().SetLocalX(-2.35f);
     costCoin->SetText(fmt::format("COST :       {}", levelData.levelCost));
   }
 }
@@ -119,7 +122,7 @@ void ReadyPopupHandler::SetTutorial() {
   if (!lesson) return;
   ReadyPopupItem& toggle = lesson->booster == ITEM::BOMB ? *bombItem : *hightlightItem;
   toggle.Use(true);
-  tutorial->GetTransform().SetLocalX(toggle.GetTransform().LocalPosition().x);
+  tutorialPointer->SetLocalX(toggle.GetTransform().LocalPosition().x);
 }
 
 void ReadyPopupHandler::GetTutorialItem() {

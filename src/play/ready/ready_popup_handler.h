@@ -41,6 +41,8 @@ class ReadyPopupHandler : public PopupHandler {
   Ref<Object> btnVideoPlay;
   Ref<PuddingAnimation> btnVideoPuddingAnimation;
   Ref<Object> tutorial;
+  // Goes to the booster that is introduced.
+  Ref<Transform> tutorialPointer;
   Ref<Object> btnSpecialOfferSale, btnWeekendSale;
 
  private:

@@ -39,15 +39,15 @@ Node AddCard(const Node& parent, const char* sprite, Vec2 at, bool isLit = false
 Node AddRule(const Node& page, const std::string& name, float x) {
   const Node rule = page.Group(name, {x, 0});
   rule.Text("heading", Key("help_" + name + "_t"), {0, -1.75f}, kHeading.Sized(0.9f), 8);
-  rule.Paragraph("text", Key("help_" + name + "_c"), {0, -4.1f}, {8, 3.5f}, kBody.Sized(0.75f));
+  rule.Paragraph("text", Key("help_" + name + "_c"), {0, -3.9f}, {8.4f, 2.9f}, kBody.Sized(0.7f));
   return rule.Plate("picture", "well_blue", {0, 2.4f}, {8.4f, 6.6f});
 }
 
 void DrawTaking(const Node& picture) {
   AddCard(picture, "7d", {-2.3f, 1.4f}, true).Turned(8);
   AddCard(picture, "9s", {2.3f, 1.4f}, true).Turned(-8);
-  picture.Icon("left", "tutorial_arrow", {-1.9f, -1.1f}, 1.5f).Turned(50);
-  picture.Icon("right", "tutorial_arrow", {1.9f, -1.1f}, 1.5f).Turned(-50);
+  picture.Icon("arrow", "tutorial_arrow", {-1.9f, -1.1f}, 1.5f).Turned(50);
+  picture.Icon("arrow", "tutorial_arrow", {1.9f, -1.1f}, 1.5f).Turned(-50);
   AddCard(picture, "8c", {0, -1.5f});
 }
 

@@ -32,25 +32,26 @@ Ref<ReadyPopupItem> AddToggle(const Node& panel, const char* name, const char* t
   return toggle;
 }
 
-// The handler moves it over the booster that it introduces.
-Node AddPointer(const Node& panel) {
-  const Node pointer = panel.Group("tutorial", {0, kBoosterY}).Hidden();
-  pointer.Plate("frame", "tutorial_frame", {}, {6.4f, 5.2f});
-  pointer.SpeechBubble("bubble", Key("ready_booster_gift"), {0, 3.9f}, {8.6f, 2.2f}, 0.5f);
-  return pointer;
+void AddLesson(const Node& panel, ReadyPopupHandler& handler) {
+  const Node lesson = panel.Group("tutorial").Hidden();
+  lesson.SpeechBubble("bubble", Key("ready_booster_gift"), {-13, 1}, {8, 3.2f}, 0.8f);
+  const Node pointer = lesson.Plate("pointer", "tutorial_frame", {0, kBoosterY}, {6.4f, 5.2f});
+  pointer.Icon("arrow", "tutorial_arrow", {-3.7f, 0}, 2).Turned(90);
+  handler.tutorial = lesson;
+  handler.tutorialPointer = pointer;
 }
 
 void AddFare(const Node& panel, ReadyPopupHandler& handler) {
   constexpr float kLineY = -3.75f;
   const Node fare = panel.Group("fare", {0, 0.1f});
-  fare.Well("well", {0.1f, kLineY}, {9, 1.45f});
-  handler.costCoin = fare.Text("cost", {}, {-0.1f, kLineY}, kNumber.Sized(0.8f));
+  fare.Well("well", {0, kLineY}, {8.4f, 1.45f});
+  handler.costCoin = fare.Text("cost", {}, {0, kLineY}, kNumber.Sized(0.8f)).AlignedLeft();
   handler.iconSprite = fare.Icon("costIcon", "img_coin_s", {}, 1.6f);
 }
 
 void AddPlayButtons(const Node& panel, ReadyPopupHandler& handler) {
   panel.Button("play", Hue::GREEN, Key("ready_play"), {0, kButtonY}).OnClick("OnClickPlay").Silent();
-  const Node video = FreeVideoButton(panel, {5.7f, kButtonY + 0.3f}, Key("ready_free"), "OnClickVideoPlay");
+  const Node video = FreeVideoButton(panel, {5.55f, kButtonY + 0.4f}, Key("ready_free"), "OnClickVideoPlay");
   handler.btnVideoPlay = video;
   handler.btnVideoPuddingAnimation = video.Add<PuddingAnimation>();
   handler.btnVideoPuddingAnimation->targetScale = {1.1f, 1.1f};
@@ -63,16 +64,16 @@ void BuildReadyPopup(Object& root) {
   const Node panel = Dialog(root, handler, {}, {16.4f, 15.8f}, "OnClickClose");
   panel["close"].Silent();
   handler.title = panel["title"];
-  panel.Image("wobba", "wobba_map", {-11.6f, -4.4f});
-  for (const Node& socket : StarSockets(panel, {0, 4.7f}, 0.62f)) {
+  panel.Image("wobba", "wobba_map", {-12.2f, -4.4f});
+  for (const Node& socket : StarSockets(panel, {0, 4.85f}, 0.62f)) {
     handler.stars.push_back(socket.Icon("star", "icon_star_big", {}, kStarSize).Hidden());
   }
-  panel.Text("boosters", Key("ready_boosters"), {0, 2.35f}, kBody.Colored(kSoftInk), 13);
+  panel.Text("boosters", Key("ready_boosters"), {0, 2.6f}, kBody.Sized(0.75f).Colored(kSoftInk), 13);
   handler.hightlightItem = AddToggle(panel, "highlight", "booster_booster1_t", -3.1f);
   handler.bombItem = AddToggle(panel, "bomb", "booster_booster5_t", 3.1f);
   AddFare(panel, handler);
   AddPlayButtons(panel, handler);
-  handler.tutorial = AddPointer(panel);
+  AddLesson(panel, handler);
 
   const Node screen(root, handler);
   handler.textCoin = CornerCoins(screen, "OnClickStore");
