@@ -136,7 +136,8 @@ TEST(Ending, EndGameWaitsForCardsInFlightAndForABlast) {
 }
 
 TEST(Ending, NothingCanBeTappedAfterAFinalLinkPair) {
-  PlayGame game(LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1}, {.x = 4, .rank = 9, .ability = Card::LINK2}}));
+  PlayGame game(
+      LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1}, {.x = 4, .rank = 9, .ability = Card::LINK2}}));
   game.TapCard(2);
   while (!Scene::IsPopupOpen()) {
     for (const char* target : {"stock", "setting", "hammer", "joker"}) {
@@ -170,7 +171,8 @@ TEST(Quitting, AsksFirstAndCountsNoLoss) {
   game.Tap("PlayQuitPopup/yes");
   lobby::AwaitScene(game, "PackageScene");
   EXPECT_EQ(*Director::continueusFailCount, 0);
-  EXPECT_THAT(EventValuesOf(game, "Result"), ElementsAre(ElementsAre("0042", "Fail", "0", "4", "0", testing::_)));
+  EXPECT_THAT(EventValuesOf(game, "Result"),
+              ElementsAre(ElementsAre("0042", "Fail", "0", "4", "0", testing::_)));
 }
 
 TEST(ResultPopup, TheVideoDoublesTheWinningsOnce) {

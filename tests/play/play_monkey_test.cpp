@@ -34,7 +34,8 @@ class Monkey {
   }
 
   void EnterAnyLevel() {
-    for (const char* item : {"hammer", "wave", "joker", "undo", "5morecard"}) game.SetOwned(item, random.Below(3));
+    for (const char* item : {"hammer", "wave", "joker", "undo", "5morecard"})
+      game.SetOwned(item, random.Below(3));
     for (const char* booster : {"highlight", "bomb"}) game.SetOwned(booster, 1);
     game.SetOwned("coin", random.Below(40'000));
     const Data::Level& level = AnyOf(AnyOf(DataContainer::Data().packs).levels);
@@ -59,8 +60,9 @@ class Monkey {
   }
 
   void Act() {
-    constexpr const char* kButtons[] = {"undo",    "undo",    "undo",  "hammer", "wave",  "joker",  "moreCards",
-                                        "endGame", "setting", "quest", "ok",     "coins", "undoOK", "moreCardsVideo"};
+    constexpr const char* kButtons[] = {"undo",  "undo",      "undo",    "hammer",        "wave",
+                                        "joker", "moreCards", "endGame", "setting",       "quest",
+                                        "ok",    "coins",     "undoOK",  "moreCardsVideo"};
     if (TryTap("HouseAd/close")) return;
     if (Scene::IsPopupOpen()) return LeavePopup();
     if (!game.Stock().CurrentDeck) return game.Frames();
@@ -84,7 +86,8 @@ class Monkey {
   void StepTowardsResult() {
     if (Scene::IsPopupOpen() && !game.IsShown("HouseAd")) return LeavePopup();
     if (*PlayState::UsingItem == ITEM::HAMMER && TryTap("PlayScene/hammer")) return;
-    for (const char* path : {"HouseAd/close", "PlayScene/undoOK", "PlayScene/skip", "PlayScene/ok", "PlayScene/endGame"}) {
+    for (const char* path :
+         {"HouseAd/close", "PlayScene/undoOK", "PlayScene/skip", "PlayScene/ok", "PlayScene/endGame"}) {
       if (TryTap(path)) return;
     }
     // Some lessons want their item or their card.

@@ -123,9 +123,12 @@ TEST(HowToPlay, TurnsFromTheRulesToTheSpecialCardsAndReopensAtTheStart) {
 }
 
 TEST(PlayScreens, OpenedWithoutTheirParameterReportItAndCanBeLeft) {
-  Game game = lobby::AtHome();
+  GameSetup setup = lobby::ReturningPlayer();
+  setup.settings["ads"] = "false";
+  Game game = lobby::AtHome(setup);
   const int coins = Coins();
-  for (const char* popup : {"ReadyPopup", "BoosterPopup", "PlayQuitPopup", "ResultPopup", "PackageClearPopup"}) {
+  for (const char* popup :
+       {"ReadyPopup", "BoosterPopup", "PlayQuitPopup", "ResultPopup", "PackageClearPopup"}) {
     game.ExpectError(popup);
     Scene::ShowPopup(popup);
     game.Wait(1.5);

@@ -95,7 +95,7 @@ void ReadyPopupHandler::InitCost() {
     icon.SetLocalPosition({0.45f, kLineY, -0.1f});
     icon.SetLocalScale(0.6f);
     // The coin stands in the blanks of the text.
-    costCoin->GetTransform().SetLocalX(-2.35f);
+    costCoin->GetTransform().SetLocalX(-2.2f);
     costCoin->SetText(fmt::format("COST :       {}", levelData.levelCost));
   }
 }

@@ -71,12 +71,12 @@ void DrawCombo(const Node& picture) {
 void AddSpecialCard(const Node& page, const SpecialCard& special, Vec2 at) {
   const std::string key = fmt::format("help_{}", special.name);
   const Node row = page.Plate(special.name, "row", at, {13.2f, 2.95f});
-  const Node card = AddCard(row, special.face, {-5.2f, 0.05f}).Scaled(0.55f);
+  const Node card = AddCard(row, special.face, {-5.2f, 0.05f});
   for (const char* overlay : special.overlays) {
     if (overlay) card.Image("overlay", overlay);
   }
-  row.Text("heading", Key(key + "_t"), {-3.8f, 0.8f}, kHeading.Sized(0.75f), 9.8f).AlignedLeft();
-  row.Paragraph("text", Key(key + "_c"), {-3.8f, -0.45f}, {10, 1.6f}, kBody.Sized(0.64f)).AlignedLeft();
+  row.Text("heading", Key(key + "_t"), {-3.8f, 0.85f}, kHeading.Sized(0.75f), 9.8f).AlignedLeft();
+  row.Paragraph("text", Key(key + "_c"), {-3.8f, -0.35f}, {10, 1.6f}, kBody.Sized(0.62f)).AlignedLeft();
 }
 
 void AddPages(const Node& pager) {

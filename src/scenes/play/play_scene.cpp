@@ -75,7 +75,8 @@ Node AddTile(const Node& bottom, const char* name, const char* sprite, float x, 
   return tile;
 }
 
-// Whoever taps the stock once too often must neither pay nor give up by it, so only the video takes its place.
+// Whoever taps the stock once too often must neither pay nor give up by it, so only the video takes its
+// place.
 void AddStockOutButtons(const Node& bottom, PlaySceneHandler& handler) {
   const Node more = AddTile(bottom, "moreCards", "btn_green_m", -5.2f, 0).OnClick("OnClick5MoreCards");
   more.Icon("icon", "icon_more_cards", {0, 0.5f}, 2.4f);

@@ -36,7 +36,7 @@ void AddLesson(const Node& panel, ReadyPopupHandler& handler) {
   const Node lesson = panel.Group("tutorial").Hidden();
   lesson.SpeechBubble("bubble", Key("ready_booster_gift"), {-13, 1}, {8, 3.2f}, 0.8f);
   const Node pointer = lesson.Plate("pointer", "tutorial_frame", {0, kBoosterY}, {6.4f, 5.2f});
-  pointer.Icon("arrow", "tutorial_arrow", {-3.7f, 0}, 2).Turned(90);
+  pointer.Icon("hand", "tutorial_hand", {2.5f, -1.3f}, 2.6f);
   handler.tutorial = lesson;
   handler.tutorialPointer = pointer;
 }
