@@ -14,7 +14,7 @@ namespace {
 using ITEM = PlayState::ITEM;
 
 constexpr int kAttemptsPerSeed = 12;
-constexpr int kTapsPerAttempt = 160;
+constexpr int kTapsPerAttempt = 260;
 constexpr const char* kButtons[] = {"undo", "undo",  "undo",      "hammer",
                                     "wave", "joker", "moreCards", "endGame"};
 constexpr const char* kItems[] = {"undo", "hammer", "wave", "joker", "5morecard", "bomb", "highlight"};
@@ -95,9 +95,8 @@ class Monkey {
       game.Frames(OneIn(2) ? random.Below(4) : random.Below(45));
       if (OneIn(12)) PauseAndCheck();
     }
-    if (*PlayState::isGameOver) {
-      EXPECT_TRUE(game.WaitUntil([] { return Scene::IsPopupOpen("ResultPopup"); }));
-    }
+    // Otherwise the next attempt cuts in, whatever is in the air.
+    if (*PlayState::isGameOver) CloseResult();
   }
 
  private:
@@ -134,6 +133,12 @@ class Monkey {
     EXPECT_TRUE(game.WaitUntil(hasWayOn, 2));
   }
 
+  void CloseResult() {
+    ASSERT_TRUE(game.WaitUntil([] { return Scene::IsPopupOpen("ResultPopup") && !Scene::IsPopupShowing(); }));
+    Scene::ClosePopup("ResultPopup", "next");
+    ASSERT_TRUE(game.WaitUntil([] { return !Scene::IsPopupOpen() && !Scene::IsPopupClosing(); }));
+  }
+
   LevelGame& game;
   Random& random;
 };
@@ -144,9 +149,9 @@ class BoardMonkey : public testing::TestWithParam<int> {};
 TEST_P(BoardMonkey, NeverBreaksTheBoardNorGetsStuck) {
   const int shuffle = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
   Random random(shuffle * 100 + GetParam());
+  LevelGame game({.settings = {{"ads", "false"}}, .seed = random.Next()});
   for (int attempt = 0; attempt < kAttemptsPerSeed && !HasFailure(); ++attempt) {
     SCOPED_TRACE(fmt::format("attempt {}", attempt));
-    LevelGame game({.settings = {{"ads", "false"}}, .seed = random.Next()});
     game.MoveClock(TimeSpan::Milliseconds(random.Below(4096)));
     Monkey(game, random).PlayAttempt();
   }

@@ -4,10 +4,6 @@
 #include "board/play_state.h"
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
-#include "meta/rewards/daily_reward_popup_handler.h"
-#include "meta/rewards/update_popup_handler.h"
-#include "monetisation/store/wallet.h"
-#include "platform/core/platform_context.h"
 #include "social/analytics/peran_helper.h"
 
 namespace {
@@ -16,14 +12,11 @@ constexpr const char* kLessons[] = {"0_0", "0_1", "0_3", "0_9", "1_7",  "1_9",  
                                     "2_0", "2_4", "4_9", "9_0", "15_4", "joker", "undo1"};
 
 GameSetup PastTheIntroductions(GameSetup setup) {
-  setup.prepare = [prepare = std::move(setup.prepare)] {
+  const Action skipLessons = [prepare = std::move(setup.prepare)] {
     for (const char* lesson : kLessons) Prefs::SetInt(fmt::format("TUTORIAL_{}", lesson), 1);
-    Prefs::SetString("TOS_Agreed", "yes");
-    Prefs::SetString(PlatformContext::kLastPlayedKey, Clock::UtcNow().Format());
-    Prefs::SetString(DailyRewardPopupHandler::DAILY_KEY, Clock::Today().Format());
-    UpdatePopupHandler::UpdateKeyNumber();
     if (prepare) prepare();
   };
+  setup.prepare = lobby::ReturningPlayer(skipLessons).prepare;
   return setup;
 }
 
@@ -60,8 +53,7 @@ void Require(bool condition, const char* what) {
 }  // namespace
 
 LevelGame::LevelGame(GameSetup setup) : Game(PastTheIntroductions(std::move(setup))) {
-  Require(WaitUntil([&] { return IsShown("MainScene"); }), "The home screen never came");
-  Wait(Scene::SceneChangeTime());
+  lobby::AwaitScene(*this, "MainScene");
 }
 
 LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup setup)
@@ -137,12 +129,4 @@ Cards LevelGame::PlayableCards() {
   Cards cards = Board().VisibleCardList();
   std::erase_if(cards, [](const Ref<Card>& card) { return !IsPlayable(*card); });
   return cards;
-}
-
-int LevelGame::Owned(std::string_view item) { return Tarnwick::Wallet::GetItemCount(item); }
-
-void LevelGame::SetOwned(std::string_view item, int count) {
-  const int missing = count - Owned(item);
-  if (missing > 0) Tarnwick::Wallet::Gain(item, missing);
-  if (missing < 0) Tarnwick::Wallet::Use(item, -missing);
 }

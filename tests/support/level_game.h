@@ -5,6 +5,7 @@
 #include "play/scene/play_parameter.h"
 #include "support/game.h"
 #include "support/level_fixtures.h"
+#include "support/lobby.h"
 
 // How an attempt starts. A rank of 0 is left to chance.
 struct Attempt {
@@ -53,6 +54,6 @@ class LevelGame : public Game {
   // The uncovered cards that a tap would take, hit or set off.
   static Cards PlayableCards();
 
-  static int Owned(std::string_view item);
-  static void SetOwned(std::string_view item, int count);
+  static int Owned(std::string_view item) { return lobby::Owned(item); }
+  static void SetOwned(std::string_view item, int count) { lobby::SetOwned(item, count); }
 };

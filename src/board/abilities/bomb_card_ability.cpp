@@ -65,7 +65,8 @@ Tween BombCardAbility::DropNeighbours(const Card& bomb, const Cards& neighbours)
     const Vec3 from = transform.LocalPosition();
     const float endX = from.x + (bomb.GetCell().x < neighbour->GetCell().x ? 10 : -10);
     drop.Insert(0, tween::LocalRotate(transform, {0, 0, spin}, 0.63f, Turn::FULL))
-        .Join(tween::LocalPath(transform, {{endX * 0.5f, from.y + 3, from.z}, {endX, -30, from.z}}, 0.7f));
+        .Join(tween::LocalPath(transform, {{endX * 0.5f, from.y + 3, from.z}, {endX, -30, from.z}}, 0.7f)
+                  .SetEase(Ease::InSine));
   }
   return drop.SetId(id).SetTarget(CardHandler::Instance());
 }

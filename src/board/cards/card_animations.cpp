@@ -95,7 +95,7 @@ void Card::UseHammerItem(bool isOn) {
   if (!isOn) return;
 
   const bool leansRight = engine::DeltaAngle(0, restAngle) < 0;
-  transform.SetLocalEulerAngles({0, 0, leansRight ? kShakeAngle : -kShakeAngle});
+  transform.SetLocalEulerAngles({0, 0, restAngle + (leansRight ? kShakeAngle : -kShakeAngle)});
   tween::LocalRotate(transform, {0, 0, restAngle}, 0.5f)
       .SetEase(Ease::OutElastic, 0.1f, 0.15f)
       .SetLoops(Tween::kEndless, Loop::YOYO)

@@ -46,6 +46,7 @@ Sequence JokerFlight(const Tracked& owner, Transform& joker, Vec3 openCard) {
 void PlaySceneHandler::BeginLockedEffect() {
   SetEffectRunning(true);
   BoardLock::Acquire();
+  cardHintHandler->RemoveHint();
 }
 
 void PlaySceneHandler::EndLockedEffect() {

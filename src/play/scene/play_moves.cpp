@@ -88,6 +88,7 @@ void PlaySceneHandler::Detonate(Card& bomb) {
   Lock();
   DeckHandler::Instance().Lock();
   SetEffectRunning(true);
+  cardHintHandler->RemoveHint();
   bomb.UpdateCard();
   TellLessonOfTap();
   // By the time of the blast the bomb itself is back in the pool.

@@ -92,10 +92,10 @@ void BuildLevelClear(Object& root) {
   };
   Choreography moves;
   moves.Move(veil, [](float t) { return Pose{.alpha = Sample(t, {{0, 0}, {0.3f, 1}})}; });
-  moves.Move(stage.Rays("rays", {0, 3}, 22), springsUp(0));
-  moves.Move(stage.Image("wobba", "wobba_cheer", {0, 6.4f}).Scaled(0.85f), springsUp(0.25f));
-  moves.Move(stage.Ribbon("ribbon", Key("board_level_clear"), {0, 2.5f}, 15).Scaled(1.25f), springsUp(0));
-  const Node reward = stage.Amount("reward", "icon_coin", {}, {0, -0.9f}, kHud.Sized(2));
+  moves.Move(stage.Rays("rays", {0, 2}, 22), springsUp(0));
+  moves.Move(stage.Image("shell", "shell_open", {0, 5.3f}).Scaled(0.85f), springsUp(0.25f));
+  moves.Move(stage.Ribbon("ribbon", Key("board_level_clear"), {0, 1.7f}, 15).Scaled(1.25f), springsUp(0));
+  const Node reward = stage.Amount("reward", "icon_coin", {}, {0, -1.6f}, kHud.Sized(2));
   moves.Move(reward, springsUp(0.6f));
   effect.textCoin = reward;
   moves.Cue(AddParticles(stage, "confettiLeft", Confetti({40, 85}), {-15, -8}), 0.15f);
