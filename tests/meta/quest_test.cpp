@@ -107,6 +107,17 @@ TEST(Quest, ReachedTogetherAreAnnouncedOneAfterAnother) {
   AwaitPopup(game, "QuestPopup");
 }
 
+TEST(Quest, CountsOneVisitForEachCalendarDay) {
+  GameSetup setup = ReturningPlayer();
+  setup.settings["now"] = "2026-03-02T23:50:00";
+  Game game = AtHome(setup);
+  ComeBack(game, TimeSpan::Minutes(8));
+  EXPECT_EQ(quest_category::Count("visitday"), 1);
+  ComeBack(game, TimeSpan::Minutes(3));
+  EXPECT_EQ(quest_category::Count("visitday"), 2);
+  EXPECT_TRUE(game.IsShown("MainScene/quest/badge"));
+}
+
 TEST(Quest, CountersStayInRange) {
   Game game = WithSmallTable([] {
     Prefs::SetInt("quest_playcount_count", std::numeric_limits<int>::max());
