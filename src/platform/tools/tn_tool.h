@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/render/texture.h"
+#include "platform/tools/outline_tools.h"
 
 struct DisplayMetrics;
 
@@ -20,7 +21,7 @@ struct CanvasScaling {
 };
 
 // The tool box: physical units, a seeded generator, textures and colours.
-class TNTool {
+class TNTool : public OutlineTools {
  public:
   static const ::DisplayMetrics& DisplayMetrics();
   static float GetScreenDPI();

@@ -16,7 +16,7 @@ constexpr float kLineHeight = 1.5f;
 
 constexpr float kRibbonHeight = 3.05f;
 // The part of a ribbon's width that its two folded ends take.
-constexpr float kRibbonEnds = 4.4f;
+constexpr float kRibbonEnds = 4.8f;
 constexpr TextStyle kRibbonStyle{Typeface::DISPLAY, 1.22f, kWhite, Color::Hex(0x8e1f3a)};
 constexpr float kCounterHeight = 1.22f;
 

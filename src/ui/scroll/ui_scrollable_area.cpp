@@ -1,13 +1,15 @@
 #include "ui/scroll/ui_scrollable_area.h"
 
 #include "core/navigation/scene.h"
+#include "engine/canvas/scroll_physics.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
 #include "ui/input/pointer_point.h"
 #include "ui/input/touch_ui_item.h"
 #include "ui/input/touch_ui_manager.h"
-#include "ui/scroll/scroll_physics.h"
 #include "ui/scroll/ui_scrollbar.h"
+
+using engine::canvas::RubberBand, engine::canvas::SmoothDamp;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "ui/scroll/scroll_physics.h"
+#include "engine/canvas/scroll_physics.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace engine::canvas {
 
 float RubberBand(float position, float range, float visibleLength) {
   constexpr float kMostStretch = 0.4f;
@@ -28,3 +30,5 @@ float SmoothDamp(float position, float target, float& velocity, float smoothTime
   velocity = (velocity - stiffness * drift) * decay;
   return target + newOffset;
 }
+
+}  // namespace engine::canvas

@@ -1,0 +1,188 @@
+#include "core/tasks/task_manager.h"
+#include "ui/animation/node_ext2.h"
+#include "ui/animation/popup_animation.h"
+#include "ui/animation/pudding_animation.h"
+#include "ui/ui_fixture.h"
+#include "ui/widgets/button_showup_animation.h"
+#include "ui/widgets/chain_pop_builder.h"
+#include "ui/widgets/indicator_with_message.h"
+#include "ui/widgets/message_block.h"
+#include "ui/widgets/widget.h"
+
+using namespace kit;
+using testing::ElementsAre;
+using TNCommon::NodeExt2;
+
+namespace {
+
+class Animations : public UiTest {
+ protected:
+  IAnimationHandler& BuildPopup(Entrance entrance) {
+    return *BuildRoot([&](Object& root) { PopupFrame(root, *handler, entrance); }).Get<IAnimationHandler>();
+  }
+  Object& BuildPicture() {
+    Build([](Node screen) { screen.Image("picture", "white").Image("child", "white"); });
+    return game.Get("picture");
+  }
+};
+
+TEST_F(Animations, APanelSlidesInFromBeyondTheViewAndOutAgain) {
+  IAnimationHandler& popup = BuildPopup(Entrance::DROP);
+  for (int time = 0; time < 2; ++time) {
+    const RoutineHandle show = TaskManager::StartRoutine(popup.CoShowAnimation());
+    EXPECT_THAT(PlaceOf("panel"), IsAt(0, 20));
+    ASSERT_TRUE(game.WaitUntil([&] { return !show.IsRunning(); }, 1));
+    EXPECT_THAT(PlaceOf("panel"), IsAt(0, 0));
+    EXPECT_EQ(game.Get<Renderer>("veil").GetColor(), kVeil);
+
+    const RoutineHandle hide = TaskManager::StartRoutine(popup.CoHideAnimation());
+    ASSERT_TRUE(game.WaitUntil([&] { return !hide.IsRunning(); }, 1));
+    EXPECT_THAT(PlaceOf("panel"), IsAt(0, 20));
+    EXPECT_EQ(game.Get<Renderer>("veil").GetColor().a, 0);
+  }
+}
+
+TEST_F(Animations, APanelPopsOverADarkeningVeil) {
+  IAnimationHandler& popup = BuildPopup(Entrance::POP);
+  TaskManager::StartRoutine(popup.CoShowAnimation());
+  EXPECT_EQ(game.Get<Renderer>("veil").GetColor().a, 0);
+  game.Wait(0.15);
+  EXPECT_NEAR(game.Get<Renderer>("veil").GetColor().a, 0.784, 0.001);
+  EXPECT_NEAR(ScaleOf("panel").x, 1.02, 0.001);
+  game.Wait(0.15);
+  EXPECT_EQ(ScaleOf("panel").x, 1);
+  TaskManager::StartRoutine(popup.CoHideAnimation());
+  EXPECT_FALSE(game.IsShown("panel"));
+}
+
+TEST_F(Animations, TheRoutineOfASupersededOrDestroyedAnimationEnds) {
+  for (const Entrance entrance : {Entrance::DROP, Entrance::POP}) {
+    IAnimationHandler& popup = BuildPopup(entrance);
+    const RoutineHandle first = TaskManager::StartRoutine(popup.CoShowAnimation());
+    const RoutineHandle second = TaskManager::StartRoutine(popup.CoShowAnimation());
+    game.Frames(2);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_TRUE(second.IsRunning());
+    handler->GetObject().Destroy();
+    game.Frames(2);
+    EXPECT_FALSE(second.IsRunning());
+  }
+}
+
+TEST_F(Animations, FadesSwitchTheRendererOrTheObject) {
+  Object& picture = BuildPicture();
+  const Sprite& sprite = *picture.Get<Sprite>();
+  bool hasFadedIn = false;
+  NodeExt2::FadeIn(picture, 5, 1, [&] { hasFadedIn = true; });
+  NodeExt2::FadeOut(picture, 0, false);
+  EXPECT_TRUE(hasFadedIn);
+  game.Wait(0.2);
+  EXPECT_EQ(sprite.GetColor().a, 0);
+  EXPECT_FALSE(sprite.IsEnabled());
+
+  NodeExt2::FadeInRecursively(picture, 0.3f, 0.5f);
+  game.Wait(0.3);
+  EXPECT_TRUE(sprite.IsEnabled());
+  EXPECT_EQ(game.Get<Sprite>("child").GetColor().a, 0.5f);
+
+  std::vector<bool> wasActiveAtTheEnd;
+  NodeExt2::FadeOutRecursively(picture, 0.3f, true,
+                               [&] { wasActiveAtTheEnd.push_back(picture.IsActiveSelf()); });
+  game.Wait(0.4);
+  EXPECT_THAT(wasActiveAtTheEnd, ElementsAre(false));
+}
+
+TEST_F(Animations, ABlinkCanBeStoppedAndAPopRotateEndsWhereItBegan) {
+  Object& picture = BuildPicture();
+  NodeExt2::Blink(picture, 2);
+  game.Wait(0.1);
+  EXPECT_TRUE(NodeExt2::StopBlink(picture));
+  NodeExt2::PopRotate(picture);
+  game.Wait(0.45);
+  EXPECT_EQ(picture.Get<Sprite>()->GetColor(), kWhite);
+  EXPECT_NEAR(picture.GetTransform().LocalEulerAngles().z, 270, 0.1);
+  EXPECT_NEAR(ScaleOf("picture").x, 1.2, 0.001);
+  game.Wait(1.1);
+  EXPECT_EQ(ScaleOf("picture"), Vec3(1));
+}
+
+TEST_F(Animations, APuddingReadsItsHeightLateAndLeavesNothingBehind) {
+  Object& picture = BuildPicture();
+  auto& pudding = picture.Add<PuddingAnimation>();
+  pudding.targetScale = {1.5f, 0.5f};
+  game.Wait(0.7);
+  EXPECT_THAT(ScaleOf("picture"), IsAt(1.02f, 0.5f));
+
+  pudding.SetEnabled(false);
+  pudding.SetEnabled(true);
+  game.Frames(2);
+  pudding.SetEnabled(false);
+  game.Wait(0.7);
+  EXPECT_EQ(ScaleOf("picture"), Vec3(1));
+}
+
+TEST_F(Animations, ButtonsPopInRowByRowAndKeepTheirSizeWhenThatIsInterrupted) {
+  Object& root = Build([](Node screen) {
+    screen.TapArea("low", {0, 1}, {1, 1});
+    screen.TapArea("left", {-2, 2}, {1, 1});
+    screen.TapArea("right", {2, 2}, {1, 1});
+    auto& chain = screen.Add<ChainPopBuilder>();
+    chain.popIntervalSec = 0.3f;
+    chain.ignoreList.push_back(screen.TapArea("still", {0, 0}, {1, 1}));
+  });
+  game.Wait(0.1);
+  EXPECT_GT(ScaleOf("left").x, 0);
+  EXPECT_EQ(ScaleOf("left"), ScaleOf("right"));
+  EXPECT_EQ(ScaleOf("low").x, 0);
+  EXPECT_EQ(ScaleOf("still").x, 1);
+
+  game.Wait(0.15);
+  root.SetActive(false);
+  root.SetActive(true);
+  game.Wait(1);
+  EXPECT_EQ(ScaleOf("left").x, 1);
+  EXPECT_EQ(ScaleOf("low").x, 1);
+}
+
+TEST_F(Animations, AButtonThatStartsHiddenSlidesUpToItsPlace) {
+  Ref<ButtonShowupAnimation> showup;
+  Build([&](Node screen) { showup = screen.Group("button", {3, 2}).Hidden().Add<ButtonShowupAnimation>(); });
+  showup->Show(true);
+  game.Wait(0.2);
+  showup->Show(true);
+  EXPECT_THAT(PlaceOf("button"), IsAt(3, -7));
+  game.Wait(0.5);
+  EXPECT_THAT(PlaceOf("button"), IsAt(3, 2));
+}
+
+using Busy = UiTest;
+
+TEST_F(Busy, TheIndicatorSwallowsTapsUntilOneHide) {
+  Build([](Node screen) { screen.TapArea("button").OnClick("OnClick"); });
+  IndicatorWithMessage::Show("Loading");
+  IndicatorWithMessage::Show("Loading...");
+  EXPECT_EQ(game.TextOf("IndicatorWithMessage"), "Loading...");
+  TapAt({15, 8});
+  IndicatorWithMessage::Hide();
+  TapAt({15, 8});
+  EXPECT_THAT(handler->TakeClicks(), ElementsAre("button"));
+}
+
+TEST_F(Busy, AMessageBlockCoversTheViewAndFadesAway) {
+  game.ExpectError("No Noting template found in Resources folder!");
+  EXPECT_EQ(Widget::Create<NotingHandler>(), nullptr);
+
+  MessageBlock* block = Widget::Create<MessageBlock>();
+  ASSERT_NE(block, nullptr);
+  block->Show(*Camera::Main());
+  block->Hide();
+  block->Show(*Camera::Main());
+  game.Wait(0.5);
+  EXPECT_THAT(game.Get<Sprite>("plane").Bounds().max, IsAt(17.778f, 10));
+  EXPECT_EQ(game.Get<Sprite>("plane").GetColor().a, 0.5f);
+  block->Hide();
+  game.Wait(0.35);
+  EXPECT_FALSE(game.IsShown("MessageBlock"));
+}
+
+}  // namespace
