@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/themes/themed_components.h"
 #include "core/util/common_func.h"
 #include "core/util/incremental_update.h"
 #include "core/util/point.h"
+#include "core/util/prefs_serializer.h"
 #include "core/util/singleton_component.h"
 #include "support/game.h"
 
@@ -67,6 +70,14 @@ TEST(IncrementalUpdate, AnEarlierPlayerWaitsForTheirDay) {
   EXPECT_FALSE(IncrementalUpdate::IsActive("staged", 10000));
   game.MoveClock(TimeSpan::Days(wait + 1));
   EXPECT_TRUE(IncrementalUpdate::IsActive("staged", 10000));
+}
+
+TEST(PrefsSerializer, GivesBackWhatWasSavedAndNothingElse) {
+  Game game({.boots = false});
+  const std::vector<int> scores{3, 1, 4};
+  PrefsSerializer::Save("scores", scores);
+  EXPECT_EQ(PrefsSerializer::Load<std::vector<int>>("scores"), scores);
+  EXPECT_FALSE(PrefsSerializer::Load<std::string>("scores") || PrefsSerializer::Load<int>("absent"));
 }
 
 TEST(Point, KnowsItsNeighbours) {
