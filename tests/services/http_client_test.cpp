@@ -1,36 +1,12 @@
-#include <httplib.h>
-
 #include <future>
 
 #include "services/http/curl_http_client.h"
 #include "services/http/url_escape.h"
-#include "support/game.h"
-#include "support/process.h"
+#include "support/listening.h"
 
 using namespace testing;
 
 namespace {
-
-// Serves on loopback for as long as it lives.
-class Listening {
- public:
-  explicit Listening(httplib::Server& server)
-      : port(server.bind_to_any_port("127.0.0.1")),
-        server(server),
-        thread([&server] { server.listen_after_bind(); }) {
-    EXPECT_TRUE(Eventually([&] { return server.is_running(); }));
-  }
-  ~Listening() { server.stop(); }
-
-  std::string Url(std::string_view path, std::string_view scheme = "http") const {
-    return fmt::format("{}://127.0.0.1:{}{}", scheme, port, path);
-  }
-
- private:
-  int port;
-  httplib::Server& server;
-  std::jthread thread;
-};
 
 struct Http : Test {
   HttpResponse Fetch(HttpRequest request) {
@@ -77,19 +53,13 @@ TEST_F(Http, GetsAndPostsAndEveryBadReplyIsAFailureWithoutABody) {
 }
 
 TEST_F(Http, ACertificateMustBeTrusted) {
-  const ::TempDir folder;
-  const std::string key = folder / "key.pem", certificate = folder / "certificate.pem";
-  const std::string command = fmt::format(
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-      "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
-      key, certificate);
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  httplib::SSLServer server(certificate.c_str(), key.c_str());
+  const Certificate certificate;
+  httplib::SSLServer server(certificate.file.c_str(), certificate.key.c_str());
   server.Get("/", [](const auto&, auto& reply) { reply.set_content("hello", "text/plain"); });
   const Listening site(server);
 
   EXPECT_THAT(Fetch({site.Url("/", "https")}).error, HasSubstr("certificate"));
-  Game::Service<HttpClient, CurlHttpClient>().caFile = certificate;
+  Game::Service<HttpClient, CurlHttpClient>().caFile = certificate.file;
   EXPECT_EQ(Fetch({site.Url("/", "https")}).body, "hello");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/utf8.h"
 #include "monetisation/store/dizud_izuv_context.h"
 #include "monetisation/store/wallet.h"
 #include "platform/controlcentre/control_center.h"
@@ -13,6 +14,15 @@ using Msg = ControlCenter::Msg;
 
 constexpr std::string_view kPackageSuffix = "_pkg";
 constexpr std::string_view kCoinsAlias = "gamemoney";
+// In letters: more would not fit the alert, and laying out a whole reply's worth takes seconds.
+constexpr int kLongestTitle = 80, kLongestDesc = 500;
+
+std::string Readable(std::string_view escaped, int mostLetters) {
+  const std::string whole = UnescapeUrl(escaped);
+  std::string_view rest = whole;
+  for (int count = 0; count < mostLetters && !rest.empty(); ++count) engine::utf8::TakeLetter(rest);
+  return whole.substr(0, whole.size() - rest.size()) + (rest.empty() ? "" : "...");
+}
 
 bool HasContent(const Msg& msg) { return !msg.item.empty() || !msg.desc.empty(); }
 
@@ -73,13 +83,13 @@ void ControlCenter::InvokeMessageCallback(const Msg& msg) {
 void ControlCenter::ShowAlert(const Msg& msg) {
   if (!Debugger::Assert(HasContent(msg), "ControlCenter.ShowMessage item and desc is null")) return;
   Debugger::Log("ControlCenter.ShowMessage - " + msg.idx);
-  std::string body = UnescapeUrl(msg.desc);
+  std::string body = Readable(msg.desc, kLongestDesc);
   if (!msg.item.empty()) {
     const std::optional<std::string> gift = DescribeGift(msg);
     if (!gift) return;
     body += (msg.desc.empty() ? "" : "\n") + *gift;
   }
-  NativeInterface::ShowAlert(UnescapeUrl(msg.title), body, "OK", [msg](bool isAccepted) {
+  NativeInterface::ShowAlert(Readable(msg.title, kLongestTitle), body, "OK", [msg](bool isAccepted) {
     if (isAccepted) UseMessage(msg);
   });
 }

@@ -24,7 +24,7 @@ constexpr const char* kGameKeys[] = {
     "wallet_inventory", "wallet_balance", "USE_COIN_*", "IAP_*", "BUY_STARTERBUNDLE", "PURCHASED_DAY",
     "PromotionPlanner.*", "ADS_FREE_SHOW_*", "FIRST_OFFER_START_DAY", "DAY_SHOW_COUNT",
     "ONEDAY_SHOW_COUNT_DATE", "SPECIAL_OFFER_INDEX", "SPECIAL_OFFER_LAST_INDEX", "SPECIAL_SHOW_*",
-    "WEEKEND_LASK_WEEK", "WEEKEND_SHOW_*", "weekenddeal[12]", "adconfig",
+    "WEEKEND_LASK_WEEK", "WEEKEND_SHOW_*", "weekenddeal[12]", "adconfig", "InterstitialZone",
     // Consent and settings.
     "TOS_Agreed", "Targeting_Ads_Agreed", "GDPR_Agreed", "TN_TermsAgree", "Sound.*", "SET_PUSH", "push_noti",
     "Alarm", "TN_ALARM_*",

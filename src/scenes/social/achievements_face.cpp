@@ -49,7 +49,7 @@ void AddMedals(const Node& card, const std::vector<Medal>& medals) {
   for (const auto& [number, isWon] : medals) {
     const Node medal = card.Icon(fmt::format("medal_{}", number),
                                  isWon ? "games_medal_won" : "games_medal_open", {x, -0.88f}, step);
-    const Color ink = isWon ? kBrown : kBrown.WithAlpha(0.55f);
+    const Color ink = isWon ? kBrown : kBrown.WithAlpha(0.75f);
     medal.Text("label", Literal(std::to_string(number)), {}, kBody.Sized(0.54f).Colored(ink), step * 0.66f);
     x += step;
   }
