@@ -149,6 +149,16 @@ TEST_F(ControlCentre, AGiftComesBackUntilAcceptedAndIsPaidOnce) {
   EXPECT_EQ(Wallet::GetItemCount("hammer"), 3);
 }
 
+TEST_F(ControlCentre, GiftCoinsShowOnTheCounterAtOnce) {
+  LevelGame game(Tower({5, 6, 7}), {.openRank = 4}, Configured());
+  AwaitReply(game);
+  const int coins = Wallet::GetItemCount("coin");
+  Ask(game, Gift("coins", "coin", "777"));
+  Accept(game);
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("PlayScene/coins"), text::Thousands(coins + 777));
+}
+
 TEST_F(ControlCentre, PackagesMultiplyAndBadAmountsGrantNothing) {
   Game game = GameWithPlatform(Configured());
   AwaitReply(game);

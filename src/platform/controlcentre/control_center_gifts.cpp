@@ -1,5 +1,6 @@
 #include "engine/text/utf8.h"
 #include "monetisation/store/dizud_izuv_context.h"
+#include "monetisation/store/purchase_delivery.h"
 #include "monetisation/store/wallet.h"
 #include "platform/controlcentre/control_center.h"
 #include "platform/core/context.h"
@@ -102,6 +103,7 @@ void ControlCenter::UseMessage(const Msg& msg) {
   Prefs::SetInt(msg.idx, 1);
   if (!msg.item.empty()) Wallet::Save();
   Prefs::Flush();
+  if (!msg.item.empty()) OnLateDelivery.Raise();
 }
 
 bool ControlCenter::HandlePackageItem(const InventoryItem& item, int count, const Msg& msg) {

@@ -29,7 +29,7 @@ Node Tile(const Node& panel, const char* name, const char* icon, const char* key
 
 void BuildGooglePlayPopup(Object& root) {
   auto& handler = root.Add<GooglePlayPopupHandler>();
-  const Node panel = Dialog(root, handler, Key("googleplay_title"), {21, 13.6f}, "OnClickClose");
+  const Node panel = Dialog(root, handler, Key("googleplay_title"), {21, 14.4f}, "OnClickClose");
   panel["close"].Silent();
   panel.Image("wobba", "wobba_wave", {-12.6f, -4.2f});
 
@@ -47,7 +47,7 @@ void BuildGooglePlayPopup(Object& root) {
   handler.leaderboardBg = leaderboard["bg"];
   handler.leaderboardText = leaderboard["label"];
 
-  const Node sign = panel.Button("sign", Hue::GREEN, {}, {0, -4.2f}, 10).WithIcon("icon_controller");
+  const Node sign = panel.Button("sign", Hue::GREEN, {}, {0, -4.5f}, 10).WithIcon("icon_controller");
   sign.OnClick("OnClickSign").Silent();
   handler.signIcon = sign["icon"];
   handler.signBg = sign["bg"];
