@@ -260,3 +260,5 @@ void AdManager::SetAdsMuted(bool muted) {
   Services::Get<Advertising>().SetApplicationVolume(muted ? 0 : 1);
   Services::Get<Advertising>().SetApplicationMuted(muted);
 }
+
+bool AreAdsRunning() { return Context::AdManager() && Context::AdManager()->Running(); }

@@ -95,3 +95,6 @@ class AdManager : public Component {
   float lastDisplayTime = -1000;
   float timeOfEndSkip = 0;
 };
+
+// False also before the manager has woken.
+bool AreAdsRunning();

@@ -6,6 +6,7 @@
 #include "monetisation/ads/ad_manager.h"
 #include "platform/core/context.h"
 #include "platform/diagnostics/debugger.h"
+#include "platform/orientation/orientation_observer.h"
 #include "platform/tools/tn_tool.h"
 
 using Tarnwick::Context, TNCommon::TNTool;
@@ -20,8 +21,6 @@ struct State {
   bool previousStatus = false;
 };
 PerRun<State> state;
-
-bool AreAdsRunning() { return Context::AdManager() && Context::AdManager()->Running(); }
 
 }  // namespace
 
@@ -46,13 +45,14 @@ void BannerAnchor::OnEnable() {
     state->checkInstance = this;
     state->previousStatus = AreAdsRunning();
   }
-  // A turn of the device is a change of the screen's size too.
+  OrientationObserver::onChange.Add(*this, [this](auto) { UpdatePosition(); });
   engine::Screen::OnResize.Add(*this, &BannerAnchor::UpdatePosition);
   UpdatePosition();
   state->bannerAnchors.emplace_back(this);
 }
 
 void BannerAnchor::OnDisable() {
+  OrientationObserver::onChange.Remove(*this);
   engine::Screen::OnResize.Remove(*this);
   std::erase(state->bannerAnchors, this);
 }

@@ -25,8 +25,6 @@ constexpr float kScrollSensitivityShare = 0.005f;
 
 PerRun<Ref<CrossPromotionManager>> instance;
 
-bool AreAdsRunning() { return Context::AdManager() && Context::AdManager()->Running(); }
-
 bool IsRefusedByStore() {
   if (!Context::TNPlatform() || Context::TNPlatform()->storeType != PlatformContext::StoreType::AmazonStore) {
     return false;

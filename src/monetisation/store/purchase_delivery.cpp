@@ -50,6 +50,6 @@ void Deliver(const Tarnwick::ShopItem& item, std::string_view transactionId, std
 
 void StopAdsForPayer() {
   if (!DizudIzuv::IsRich()) return;
-  if (const auto ads = Tarnwick::Context::AdManager(); ads && ads->Running()) ads->Stop();
+  if (AreAdsRunning()) Tarnwick::Context::AdManager()->Stop();
   BannerAnchor::SetBannerActive(false);
 }
