@@ -29,6 +29,9 @@ Data::Level WildLevel(Random& random) {
     card.cardAbility = random.Between(Card::BARRIER, Card::CURTAIN);
     card.moveTurn = random.Between(1, 3);
   }
+  // The first levels have lessons that even a practised player gets.
+  level.packIndex = std::max(level.packIndex, 1);
+  level.levelIndex = 1;
   level.carddeckcount = random.Between(1, 10);
   level.jokercardChancePercent = 50;
   return level;
