@@ -181,7 +181,7 @@ TEST(ResultPopup, TheVideoDoublesTheWinningsOnce) {
   Clear(game, Row({5}));
   const int won = Coins();
   game.Tap("ResultPopup/video");
-  WatchVideo(game);
+  shop::WatchVideo(game);
   game.Tap("ResultPopup/video");
   game.Wait(2);
   EXPECT_FALSE(game.IsShown("HouseAd"));
@@ -221,7 +221,7 @@ TEST(Chest, TheVideoPaysThreeTimesInsteadAndBackAddsNothing) {
   game.Tap("ResultPopup/next");
   OpenChest(game);
   game.Tap("PackageClearPopup/video");
-  WatchVideo(game);
+  shop::WatchVideo(game);
   game.Back();
   lobby::AwaitScene(game, "PackageScene");
   EXPECT_EQ(Coins(), before + 3 * DataContainer::Data().packs[15].reward);

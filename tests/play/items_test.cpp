@@ -46,7 +46,7 @@ TEST(ExtraCards, AVideoGivesThreeOnceAndThenAPackOfFiveCostsTheSecondPrice) {
   EXPECT_FALSE(game.IsShown("PlayScene/moreCardsVideo"));
   game.Wait(1.6);
   game.Tap("PlayScene/moreCardsVideo");
-  WatchVideo(game);
+  shop::WatchVideo(game);
   game.Settle();
   EXPECT_EQ(game.Stock().GetCardCount(), 3);
   EXPECT_EQ(game.Stock().CarddeckChancePercent(), 30);

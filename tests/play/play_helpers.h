@@ -2,7 +2,7 @@
 
 #include "support/events.h"
 #include "support/level_game.h"
-#include "support/lobby.h"
+#include "support/shop.h"
 
 // The level of the fixtures is number 42 and costs 1000 coins.
 inline constexpr int kFirstUndo = 200;
@@ -38,11 +38,4 @@ inline Data::Level Placed(Data::Level level, int packIndex, int levelIndex) {
 inline void AwaitResult(Game& game) {
   lobby::AwaitPopup(game, "ResultPopup");
   game.Wait(1.2);
-}
-
-inline void WatchVideo(Game& game) {
-  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("HouseAd/earned"); }));
-  game.Tap("HouseAd/close");
-  ASSERT_TRUE(game.WaitUntil([&] { return !game.IsShown("HouseAd"); }));
-  game.Frames(3);
 }

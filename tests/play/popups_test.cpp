@@ -61,7 +61,7 @@ TEST_F(ReadyPopup, SendsAPoorPlayerToTheStoreOrInThroughAVideo) {
   lobby::AwaitPopup(game, "StorePopup");
   game.Tap("StorePopup/close");
   game.Tap("ReadyPopup/video");
-  WatchVideo(game);
+  shop::WatchVideo(game);
   EXPECT_EQ(Answer(), kNoBoosters);
   EXPECT_EQ(Coins(), 299);
   EXPECT_EQ(Prefs::GetInt("VIDEOPLAY_REWARD_COUNT"), 1);
@@ -73,7 +73,7 @@ TEST_F(ReadyPopup, SelectsABoosterThatWasBoughtOrWonThere) {
   Open(0, 1, 7500, 1);
   game.Tap("ReadyPopup/highlight");
   game.Tap("BoosterPopup/video");
-  WatchVideo(game);
+  shop::WatchVideo(game);
   game.Tap("ReadyPopup/bomb");
   lobby::AwaitPopup(game, "BoosterPopup");
   EXPECT_FALSE(game.IsShown("BoosterPopup/video"));
