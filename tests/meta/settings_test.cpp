@@ -1,7 +1,6 @@
 #include "core/navigation/scene.h"
 #include "core/sound/tn_sound_helper.h"
 #include "engine/runtime/application.h"
-#include "engine/text/label.h"
 #include "meta/popups/setting_popup_handler.h"
 #include "meta/popups/setting_switch.h"
 #include "support/lobby.h"
@@ -63,36 +62,6 @@ TEST(Home, AsksBeforeQuittingAndOffersPlayAgainAfterACancel) {
   game.Back();
   game.Tap("QuitPopup/yes");
   EXPECT_TRUE(engine::Application::IsQuitting());
-}
-
-void ExpectReadableLabels(Object& screen) {
-  for (const Label* label : screen.GetAllInChildren<Label>(Inactive::INCLUDE)) {
-    SCOPED_TRACE(label->GetObject().Path() + ": " + label->Text());
-    EXPECT_NE(label->Text(), "No has item");
-    EXPECT_GE(label->FitScale(), 0.65f);
-    EXPECT_FALSE(label->HasMissingGlyphs());
-  }
-}
-
-TEST(Lobby, IsReadableInEveryLanguage) {
-  for (const char* language : {"en", "es", "pt"}) {
-    GameSetup setup = ReturningPlayer();
-    setup.settings["language"] = language;
-    Game game = AtHome(setup);
-    ExpectReadableLabels(game.Get("MainScene"));
-    game.Tap("MainScene/map");
-    AwaitScene(game, "PackageScene");
-    ExpectReadableLabels(game.Get("PackageScene"));
-    for (const char* popup :
-         {"QuestPopup", "Daily7RewardPopup", "DailyRewardPopup", "WelcomebackPopup", "UpdatePopup",
-          "SettingPopup", "QuitPopup", "StoreUpdatePopup", "NetworkErrorPopup"}) {
-      Scene::ShowPopup(popup);
-      game.Wait(3);
-      ExpectReadableLabels(game.Get(popup));
-      Scene::ClosePopup(popup);
-      AwaitNoPopup(game);
-    }
-  }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "core/navigation/scene.h"
-#include "engine/objects/templates.h"
 #include "engine/text/label.h"
 #include "monetisation/offers/sale_countdown.h"
 #include "monetisation/offers/special_offer_popup_handler.h"
@@ -161,26 +160,6 @@ TEST(AdsFree, MakesAPayerAndCannotBeBoughtTwice) {
   EXPECT_TRUE(Tarnwick::Store::DizudIzuv::IsRich());
   EXPECT_EQ(PopupName(), "AdsFreePopup");
   EXPECT_FALSE(game.CanTap("AdsFreePopup/buy"));
-}
-
-TEST(Offers, EveryTextExistsAndFitsInEveryLanguage) {
-  for (const char* language : {"en", "es", "pt"}) {
-    GameSetup setup = ReturningPlayer();
-    setup.settings["language"] = language;
-    Game game = AtHome(std::move(setup));
-    const auto check = [&](Object& screen) {
-      for (Object* part : screen.Subtree(Inactive::INCLUDE)) part->SetActive(true);
-      for (const Label* label : screen.GetAllInChildren<Label>()) {
-        EXPECT_TRUE(label->Text() != "No has item" && label->FitScale() > 0.7f && !label->HasMissingGlyphs())
-            << language << ' ' << label->GetObject().Path() << ' ' << label->Text();
-      }
-    };
-    for (const char* popup :
-         {"StorePopup", "SpecialOfferPopup", "WeekendSalePopup", "FirstOfferPopup", "AdsFreePopup"}) {
-      check(*game.Get("PopupWnd").Find(popup));
-    }
-    for (const char* face : {"HouseAd", "PurchaseSheet"}) check(*engine::Templates::Instantiate(face));
-  }
 }
 
 }  // namespace

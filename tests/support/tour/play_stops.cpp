@@ -1,0 +1,100 @@
+// The play scene: its backgrounds, the special cards and the lessons.
+
+#include "core/navigation/scene.h"
+#include "support/tour/tour.h"
+
+namespace tour {
+namespace {
+
+Stop Board(std::string name, int packIndex, int levelIndex, Steps steps = nullptr,
+           std::string front = "PlayScene") {
+  return FromHome(std::move(name), std::move(front), [=](LevelGame& game) {
+    game.Enter(CampaignLevel(packIndex, levelIndex));
+    game.Wait(0.5);
+    if (steps) steps(game);
+  });
+}
+
+// Enters the level as someone who has not had the lesson of that key, which is mostly the level's place.
+Stop Lesson(const char* name, int packIndex, int levelIndex, Steps steps = nullptr, std::string key = "") {
+  if (key.empty()) key = fmt::format("{}_{}", packIndex, levelIndex);
+  return FromHome(fmt::format("lesson-{}", name), "PlayScene/tutorial", [=](LevelGame& game) {
+    Prefs::DeleteKey("TUTORIAL_" + key);
+    Scene::ChangeTo("PlayScene", PlayParameter{CampaignLevel(packIndex, levelIndex), kNoBoosters});
+    lobby::AwaitScene(game, "PlayScene");
+    EXPECT_TRUE(game.WaitUntil([] { return LevelGame::Stock().AnimationCount == 0; }));
+    game.Wait(2.5);
+    if (steps) steps(game);
+  });
+}
+
+void PlayUntilStuck(LevelGame& game) {
+  while (!game.PlayableCards().empty()) {
+    game.Tap(game.PlayableCards().front()->GetObject());
+    game.Wait(1);
+  }
+  game.Wait(1);
+}
+
+void MissACard(LevelGame& game) {
+  while (!game.IsShown("tutorial/undoOK") && game.Stock().GetCardCount() > 0) {
+    game.TapStockQuickly();
+    game.Wait(1.2);
+  }
+}
+
+void DrawTheStock(LevelGame& game) {
+  while (game.Stock().GetCardCount() > 0) game.TapStock();
+  game.Wait(1);
+}
+
+void ArmTheHammer(LevelGame& game) {
+  game.SetOwned("hammer", 2);
+  game.Tap("PlayScene/hammer");
+  game.Wait(1);
+}
+
+void ShowEverySpecialCard(LevelGame& game) {
+  game.Enter(LevelOf({{.x = 0, .y = 2, .rank = 5, .ability = Card::BARRIER},
+                      {.x = 3, .y = 2, .rank = 12, .ability = Card::RANDOM, .turns = 3},
+                      {.x = 6, .y = 2, .rank = 10, .ability = Card::MOVE, .turns = 2},
+                      {.x = 9, .y = 2, .rank = 2, .ability = Card::LINK1},
+                      {.x = 12, .y = 2, .rank = 2, .ability = Card::LINK2},
+                      {.x = 15, .y = 2, .rank = 13, .ability = Card::MULTIBARRIER, .turns = 3},
+                      {.x = 18, .y = 2, .rank = 8, .ability = Card::CURTAIN},
+                      {.x = 21, .y = 2, .rank = 1}}));
+  game.CardAt(21, 2).SetBombAbility();
+  game.Wait(1);
+}
+
+}  // namespace
+
+Stops PlayStops() {
+  return {
+      Board("play-shallows", 2, 6),
+      Board("play-kelp", 4, 12),
+      Board("play-wreck", 7, 8),
+      Board("play-cave", 10, 5),
+      Board("play-deep", 12, 11),
+      Board("play-vellmora", 15, 9),
+      Board("play-stock-out", 2, 6, DrawTheStock),
+      Board("play-hammer", 2, 6, ArmTheHammer, "PlayScene/itemCurtain"),
+      FromHome("play-special-cards", "PlayScene", ShowEverySpecialCard),
+      Lesson("first", 0, 0),
+      Lesson("combo", 0, 1),
+      Lesson("missed-card", 0, 2, MissACard, "undo1"),
+      Lesson("undo", 0, 3),
+      Lesson("seaweed", 0, 9),
+      Lesson("joker", 1, 4, PlayUntilStuck, "joker"),
+      Lesson("hammer", 1, 7),
+      Lesson("fish", 1, 9),
+      Lesson("bomb", 1, 14),
+      Lesson("wave", 2, 0),
+      Lesson("rainbow", 2, 4),
+      Lesson("bubble", 4, 9),
+      Lesson("moss", 9, 0),
+      Lesson("octopus", 15, 4),
+  };
+}
+
+}  // namespace tour

@@ -1,0 +1,98 @@
+// Walks to every stop of the tour in each language, and inspects it in each shape of window. A missing sprite
+// or sound file is an error in the log, which fails any test.
+
+#include "support/tour/tour.h"
+
+#include "core/localization/localization_manager.h"
+#include "engine/input/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/clip_rect.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/label.h"
+#include "scenes/kit/node.h"
+#include "services/face.h"
+#include "ui/input/touch_ui_item.h"
+
+namespace {
+
+// A label may give up this much of its size, but no more, to fit its box.
+constexpr float kLeastFitScale = 0.7f;
+constexpr float kTolerance = 0.05f;
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min + kTolerance) && outer.Contains(inner.max - kTolerance);
+}
+
+// A list or a ticker shows only part of what it holds.
+bool IsScrolledAway(Object& object, const Rect& bounds) {
+  for (Object* above = &object; above; above = above->Parent()) {
+    const auto* clip = above->Get<engine::ClipRect>();
+    if (clip && !Holds(clip->WorldArea(), bounds)) return true;
+  }
+  return false;
+}
+
+bool IsInView(const Object& object, const Rect& bounds) {
+  const Camera* camera = Camera::Showing(object);
+  return camera && Holds(camera->Extents(), bounds);
+}
+
+// The hidden ones too: they are the screen's other states.
+void ExpectReadableLabels(Object& screen) {
+  for (const Label* label : screen.GetAllInChildren<Label>(Inactive::INCLUDE)) {
+    const std::string what = fmt::format("{}: '{}'", label->GetObject().Path(), label->Text());
+    EXPECT_FALSE(text::Contains(label->Text(), LocalizationManager::kMissingText)) << what;
+    EXPECT_FALSE(text::Contains(label->Text(), "{")) << what;
+    EXPECT_FALSE(label->HasMissingGlyphs()) << what;
+    EXPECT_FALSE(label->Overflows()) << what;
+    EXPECT_GE(label->FitScale(), kLeastFitScale) << what;
+  }
+}
+
+void ExpectLabelsInView(Object& screen) {
+  for (const Label* label : screen.GetAllInChildren<Label>()) {
+    Object& object = label->GetObject();
+    if (label->Text().empty() || IsScrolledAway(object, label->Bounds())) continue;
+    EXPECT_TRUE(IsInView(object, label->Bounds())) << object.Path();
+  }
+}
+
+void ExpectButtonsWithinReach(Game& game, Object& screen) {
+  for (const BoxCollider* collider : screen.GetAllInChildren<BoxCollider>()) {
+    Object& object = collider->GetObject();
+    const bool isButton = object.Get<TouchUIItem>() || object.Get<FaceButton>();
+    const bool coversTheView = collider->size.x >= kit::kBeyondAnyView.x;
+    if (!isButton || coversTheView || !collider->IsEnabled()) continue;
+    if (IsScrolledAway(object, collider->Bounds())) continue;
+    EXPECT_TRUE(IsInView(object, collider->Bounds())) << object.Path();
+    EXPECT_TRUE(game.TapPoint(object)) << object.Path();
+  }
+}
+
+class Tour : public testing::TestWithParam<int> {};
+
+TEST_P(Tour, IsCompleteReadableAndWithinReach) {
+  const tour::Stop stop = tour::AllStops().at(GetParam());
+  for (const char* language : tour::kLanguages) {
+    SCOPED_TRACE(language);
+    Game game = tour::Visit(stop, language, GameSetup().windowSize);
+    Object& front = game.Get(stop.front);
+    ExpectReadableLabels(front);
+    for (const tour::Shape& shape : tour::kShapes) {
+      SCOPED_TRACE(shape.name);
+      tour::Reshape(game, {shape.width, shape.height});
+      ExpectLabelsInView(front);
+      ExpectButtonsWithinReach(game, front);
+    }
+    // Drawing is what looks the sprites up.
+    std::ignore = engine::DrawList::OfScreen();
+    EXPECT_FALSE(game.HasLogged("Can't found audio clip"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stop, Tour, testing::Range(0, static_cast<int>(tour::AllStops().size())),
+                         [](const testing::TestParamInfo<int>& stop) {
+                           return text::Replace(tour::AllStops().at(stop.param).name, "-", "_");
+                         });
+
+}  // namespace
