@@ -79,6 +79,8 @@ class MainLoop {
     }
     Advance();
     stillFrames = window->Present() || engine::Input::HasPendingEvents() ? 0 : stillFrames + 1;
+    // Only now, so that the first picture does not wait for it.
+    if (!std::exchange(hasIcon, true)) window->SetIcon("app_icon");
     if (stillFrames < kFramesUntilRest) return SleepOutFrame();
     if (!engine::Window::WaitForEvent(kRestingFrame)) return;
     // The time spent resting passes first, so that what the input starts begins at its beginning.
@@ -106,6 +108,7 @@ class MainLoop {
   const Options& options;
   double frameStart = SystemSeconds();
   int stillFrames = 0;
+  bool hasIcon = false;
   GameRun run;
   std::optional<engine::Window> window;
 };

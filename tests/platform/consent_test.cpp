@@ -18,8 +18,7 @@ namespace {
 
 // The gate of a player who has not agreed yet.
 struct Gate {
-  explicit Gate(std::string country, GameSetup setup = {})
-      : game(In(std::move(country), std::move(setup))) {
+  explicit Gate(std::string country, GameSetup setup = {}) : game(In(std::move(country), std::move(setup))) {
     LocalizationManager::Instance().LoadData("localization_en");
   }
 
@@ -38,8 +37,11 @@ struct Gate {
 };
 
 TEST(Consent, EachCountryGetsItsDialog) {
-  const std::pair<const char*, const char*> cases[] = {{"KR", "ConsentKR_Landscape"}, {"DE", "ConsentEU_Landscape"},
-      {"PT", "ConsentEU_Landscape"}, {"US", "ConsentWorld"}, {"de", "ConsentWorld"}};
+  const std::pair<const char*, const char*> cases[] = {{"KR", "ConsentKR_Landscape"},
+                                                       {"DE", "ConsentEU_Landscape"},
+                                                       {"PT", "ConsentEU_Landscape"},
+                                                       {"US", "ConsentWorld"},
+                                                       {"de", "ConsentWorld"}};
   for (const auto& [country, dialog] : cases) {
     Gate gate(country);
     gate.Begin();

@@ -1,16 +1,19 @@
 #include "engine/sdl/window.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/render/atlas.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/desktop.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_rasterizer.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,21 @@ SurfaceHandle SurfaceOver(const Texture& texture) {
   return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Pixel*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32,
       texture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+}
+
+// Null when the picture's page cannot be read.
+SurfaceHandle CutOut(const Picture& picture) {
+  const auto file = Resources::Find(fmt::format("art/{}@36.png", picture.texture->ArtPage()));
+  const SurfaceHandle page(file ? IMG_Load(file->c_str()) : nullptr);
+  if (!page) return nullptr;
+  const auto pixels = [](float share, int whole) { return static_cast<int>(std::lround(share * whole)); };
+  const Rect& uv = picture.uv;
+  const SDL_Rect area{pixels(uv.min.x, page->w), pixels(1 - uv.max.y, page->h),
+                      pixels(uv.max.x - uv.min.x, page->w), pixels(uv.max.y - uv.min.y, page->h)};
+  SurfaceHandle cut(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(page.get(), &area, cut.get(), nullptr);
+  return cut;
 }
 
 }  // namespace
@@ -137,7 +155,12 @@ Window::~Window() {
   Desktop::SetUrlOpener(nullptr);
 }
 
-void Window::SetIcon(const Texture& icon) { SDL_SetWindowIcon(parts->window.get(), SurfaceOver(icon).get()); }
+void Window::SetIcon(std::string_view sprite) {
+  const Picture* picture = Atlas::Find(sprite);
+  if (const SurfaceHandle icon = picture ? CutOut(*picture) : nullptr) {
+    SDL_SetWindowIcon(parts->window.get(), icon.get());
+  }
+}
 
 bool Window::WaitForEvent(double seconds) {
   return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::fmax(seconds, 0) * 1000))) == 1;

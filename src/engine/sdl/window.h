@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture.h"
 
@@ -24,7 +25,8 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  void SetIcon(const Texture& icon);
+  // Reads the sprite's page of the art, which takes a moment.
+  void SetIcon(std::string_view sprite);
 
   // Sleeps until an event is there or the time has passed; tells whether there is one.
   static bool WaitForEvent(double seconds);

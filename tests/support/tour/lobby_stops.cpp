@@ -51,10 +51,10 @@ void PickACard(LevelGame& game) {
 }
 
 // It is Saturday, and the daily pick is still to be made.
-const Player kCourted{.packIndex = 4,
-                      .levelIndex = 6,
-                      .settings = {{"now", "2026-03-07T12:00:00"}},
-                      .prepare = [] { Prefs::DeleteKey(DailyRewardPopupHandler::DAILY_KEY); }};
+const Player kCourted{
+    .packIndex = 4, .levelIndex = 6, .settings = {{"now", "2026-03-07T12:00:00"}}, .prepare = [] {
+      Prefs::DeleteKey(DailyRewardPopupHandler::DAILY_KEY);
+    }};
 
 }  // namespace
 
