@@ -85,13 +85,15 @@ void Game::StartAgain(TimeSpan away) {
 }
 
 void Game::Frames(int count) {
-  for (int i = 0; i < count && !Application::IsQuitting(); ++i) run->game->Frame(kFrame);
+  for (int i = 0; i < count && !Application::IsQuitting(); ++i) run->game->Frame(run->setup.frameSeconds);
 }
 
-void Game::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3))); }
+void Game::Wait(double seconds) {
+  Frames(static_cast<int>(std::ceil(seconds / run->setup.frameSeconds - 1e-3)));
+}
 
 bool Game::WaitUntil(const std::function<bool()>& condition, double seconds) {
-  for (double waited = 0; !condition(); waited += kFrame) {
+  for (double waited = 0; !condition(); waited += run->setup.frameSeconds) {
     if (waited >= seconds) return false;
     Frames();
   }

@@ -16,6 +16,8 @@ struct GameSetup {
   std::map<std::string, std::string> resources;
   uint64_t seed = 1;
   Vec2 windowSize{1280, 720};
+  // Longer frames make a long run cheaper, and its animations coarser.
+  double frameSeconds = 1.0 / 60;
   // Without the boot there are the engine, the services and the templates, but no scene.
   bool boots = true;
   // Runs before the first frame of the first start: the place to write a save or to script a service.

@@ -71,7 +71,7 @@ void Game::PressAt(Vec2 point) {
 
 void Game::MoveTo(Vec2 point, double seconds) {
   const Vec2 from = Input::MousePosition();
-  const int frames = std::max(1, static_cast<int>(seconds / kFrame));
+  const int frames = std::max(1, static_cast<int>(seconds / Setup().frameSeconds));
   for (int i = 1; i <= frames; ++i) {
     Input::PushMouseMove(glm::mix(from, point, static_cast<float>(i) / static_cast<float>(frames)));
     Frames();

@@ -61,12 +61,16 @@ LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup
   Enter(level, attempt);
 }
 
-void LevelGame::Enter(const Data::Level& level, const Attempt& attempt) {
+void LevelGame::Open(const Data::Level& level, Boosters boosters) {
   if (*PlayState::r && !*PlayState::isGameOver) PERANHelper::endStageEvent(false, -1, 0);
   // Entering makes a new source of chance.
   PlayState::r->reset();
-  Scene::ChangeTo("PlayScene", PlayParameter{PutInCampaign(level), attempt.boosters});
+  Scene::ChangeTo("PlayScene", PlayParameter{PutInCampaign(level), boosters});
   Require(WaitUntil([] { return PlayState::r->has_value(); }), "The level was never entered");
+}
+
+void LevelGame::Enter(const Data::Level& level, const Attempt& attempt) {
+  Open(level, attempt.boosters);
   StackTheStock(attempt);
 
   // There is a short pause between two boosters.

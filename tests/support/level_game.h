@@ -26,7 +26,9 @@ class LevelGame : public Game {
   explicit LevelGame(GameSetup setup = {});
   LevelGame(const Data::Level& level, const Attempt& attempt = {}, GameSetup setup = {});
 
-  // Puts the level in its place in the campaign, enters it without paying, and waits until it is dealt.
+  // Puts the level in its place in the campaign and enters it without paying.
+  void Open(const Data::Level& level, Boosters boosters = kNoBoosters);
+  // Also stacks the stock, and waits until the level is dealt.
   void Enter(const Data::Level& level, const Attempt& attempt = {});
 
   static CardHandler& Board() { return CardHandler::Instance(); }

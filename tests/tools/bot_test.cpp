@@ -1,0 +1,57 @@
+#include <span>
+
+#include "bot/campaign_player.h"
+#include "bot/level_trial.h"
+#include "core/data/data_container.h"
+#include "core/startup/director.h"
+
+namespace {
+
+using testing::Each;
+using testing::Field;
+
+TEST(Bot, ClearsTheCampaignInOrderFromAFreshInstall) {
+  bot::CampaignPlayer player(1, bot::kHurriedFrame);
+  std::vector<bot::LevelStory> stories;
+  while (!player.HasFinished()) stories.push_back(player.ClearNextLevel());
+
+  ASSERT_EQ(stories.size(), 235u);
+  EXPECT_EQ(*Director::levelClearCount, 235);
+  EXPECT_THAT(stories, Each(Field(&bot::LevelStory::stars, testing::Ge(1))));
+  for (const char* lesson :
+       {"0_0", "0_1", "0_3", "0_9", "joker", "1_7", "1_9", "1_14", "2_0", "2_4", "4_9", "9_0", "15_4"}) {
+    EXPECT_TRUE(Prefs::HasKey(fmt::format("TUTORIAL_{}", lesson))) << lesson;
+  }
+
+  EXPECT_THAT(std::span(stories).first(40), Each(Field(&bot::LevelStory::daysWaited, 0)));
+  int daysWaited = 0;
+  for (const bot::LevelStory& story : stories) daysWaited += story.daysWaited;
+  EXPECT_LE(daysWaited, 30);
+}
+
+// The published figures rest on this: they are measured with long frames, one attempt after another.
+TEST(Bot, ADealEndsTheSameWhateverCameBeforeItAndAtAnyFrameRate) {
+  const auto play = [](double frameSeconds, std::initializer_list<int> deals) {
+    bot::LevelTrial trial(frameSeconds);
+    std::map<int, std::tuple<bool, int, int>> ends;
+    for (const int deal : deals) {
+      const bot::Outcome end = trial.Play(*DataContainer::NearestLevel(5, 8), deal);
+      ends[deal] = {end.isClear, end.score, end.cardsLeft};
+    }
+    return ends;
+  };
+  const auto hurried = play(bot::kHurriedFrame, {1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(play(Game::kFrame, {6, 5, 4, 3, 2, 1}), hurried);
+  EXPECT_THAT(hurried, testing::Not(Each(testing::Pair(testing::_, hurried.at(1)))));
+}
+
+TEST(Bot, TellsALossFromAClear) {
+  bot::LevelTrial trial(bot::kHurriedFrame);
+  Data::Level level = *DataContainer::NearestLevel(5, 8);
+  level.carddeckcount = 2;
+  EXPECT_FALSE(trial.Play(level, 1).isClear);
+  level.carddeckcount = 60;
+  EXPECT_TRUE(trial.Play(level, 1).isClear);
+}
+
+}  // namespace
