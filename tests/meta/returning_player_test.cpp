@@ -45,7 +45,7 @@ auto AreDailyOn(std::initializer_list<int> days) {
 }
 
 TEST(ReturningPlayer, ClimbsTheLadderForSevenDaysAndThenGetsTheDailyReward) {
-  Game game({.prepare = [] { Prefs::SetString("TOS_Agreed", "yes"); }});
+  Game game({.prepare = StoreConsent});
   AwaitScene(game, "PlayScene");
   EXPECT_THAT(Reminders(), AreDailyOn({0, 1, 2, 3, 4, 5, 6}));
   ComeBack(game);
@@ -106,6 +106,14 @@ TEST(ReturningPlayer, GetsEveryGiftThatIsDueInOrderAndTheUpdateGiftOnce) {
   EXPECT_EQ(Owned("ticket"), 9);
   ComeBack(game);
   EXPECT_THAT(CollectGifts(game), IsEmpty());
+}
+
+TEST(ReturningPlayer, WhoIsBothBackAndBrokeIsWelcomedTwice) {
+  Game game = AtHome();
+  SetOwned("coin", 0);
+  SetOwned("ticket", 0);
+  ComeBack(game, TimeSpan::Days(8));
+  EXPECT_THAT(CollectGifts(game), ElementsAre("WelcomebackPopup", "DailyRewardPopup", "WelcomebackPopup"));
 }
 
 TEST(ReturningPlayer, WhoCannotPayForALevelGetsTicketsOnceADay) {

@@ -19,10 +19,12 @@ void Await(Game& game, const std::function<bool()>& condition, std::string_view 
 
 }  // namespace
 
+void StoreConsent() { Prefs::SetString("TOS_Agreed", "yes"); }
+
 GameSetup ReturningPlayer(Action prepare) {
   GameSetup setup;
   setup.prepare = [prepare = std::move(prepare)] {
-    Prefs::SetString("TOS_Agreed", "yes");
+    StoreConsent();
     Prefs::SetString(PlatformContext::kLastPlayedKey, Clock::UtcNow().Format());
     Prefs::SetString(DailyRewardPopupHandler::DAILY_KEY, Clock::Today().Format());
     UpdatePopupHandler::UpdateKeyNumber();

@@ -5,6 +5,8 @@
 // Helpers for the screens outside a level: the home screen, the map and their popups.
 namespace lobby {
 
+// For a save: the player has agreed to the terms.
+void StoreConsent();
 // A player who has agreed to the terms and played earlier today, and to whom no gift is due. `prepare` may
 // write more of the save.
 GameSetup ReturningPlayer(Action prepare = nullptr);

@@ -1,4 +1,6 @@
 // The stack of popups and the queues behind them.
+#include <span>
+
 #include "core/navigation/interstitial_rule.h"
 #include "core/navigation/navigator_state.h"
 #include "core/tasks/task_manager.h"
@@ -11,11 +13,16 @@ namespace {
 
 using PopupItem = Scene::PopupItem;
 
-Object* FindPopupToShow(std::string_view name) {
+Object* FindPopup(std::string_view name) {
   Object* popup = NavigatorState::Find(navigator->_popupCache, name);
-  if (!Debugger::Assert(popup != nullptr, fmt::format("'{}' popup not found.", name))) return nullptr;
-  Debugger::Assert(!Scene::IsPopupOpen(name), fmt::format("'{}' popup aleady shown.", name));
+  Debugger::Assert(popup != nullptr, fmt::format("'{}' popup not found.", name));
   return popup;
+}
+
+void ReportIfAmong(std::span<const PopupItem> items, const Object& popup) {
+  for (const PopupItem& item : items) {
+    Debugger::Assert(item.popup.Get() != &popup, fmt::format("'{}' popup aleady shown.", popup.Name()));
+  }
 }
 
 // The highest popup that is on screen; a follow-up that still waits on the stack is not.
@@ -34,11 +41,16 @@ RoutineHandle Animate(const Object& popup, Routine (IAnimationHandler::*animatio
   return dynamic_cast<Component&>(*handler).StartRoutine((handler->*animation)());
 }
 
+// The ad manager holds the lock while the ad shows.
+void ShowInterstitialWithSceneLock(Object& popup, bool isEnter, Action completion) {
+  Scene::SetCurtain(&popup, true);
+  Tarnwick::Context::AdManager()->ShowInterstitial(popup.Name(), isEnter, [completion](bool) { completion(); });
+}
+
 // Goes on at once, or after the interstitial that is due here, which then stands in for the animation.
 void AfterInterstitial(Object& popup, bool isEnter, std::function<void(bool skipAnim)> goOn) {
   if (!IsInterstitialDue(popup.Name(), isEnter)) return goOn(false);
-  Scene::SetCurtain(&popup, true);
-  Tarnwick::Context::AdManager()->ShowInterstitial(popup.Name(), isEnter, [goOn](bool) { goOn(true); });
+  ShowInterstitialWithSceneLock(popup, isEnter, [goOn] { goOn(true); });
 }
 
 void PlaceOver(Object* previous, Object& popup) {
@@ -134,8 +146,9 @@ void ReportDropped(std::string heading, const auto& items) {
 }  // namespace
 
 bool Scene::ShowPopup(std::string_view name, Value param, OnClose onClose) {
-  Object* popup = FindPopupToShow(name);
+  Object* popup = FindPopup(name);
   if (!popup) return false;
+  ReportIfAmong(navigator->_popupStack, *popup);
   navigator->currentPopup = popup;
   navigator->_popupStack.push_back({popup, std::move(param), std::move(onClose)});
   ShowPopupInternal();
@@ -144,10 +157,13 @@ bool Scene::ShowPopup(std::string_view name, Value param, OnClose onClose) {
 }
 
 void Scene::QueuePopup(std::string_view name, Value param, OnClose onClose) {
-  if (navigator->_popupStack.empty()) {
+  auto& stack = navigator->_popupStack;
+  if (stack.empty()) {
     ShowPopup(name, std::move(param), std::move(onClose));
-  } else if (Object* popup = FindPopupToShow(name)) {
-    navigator->_popupStack.back().Append({popup, std::move(param), std::move(onClose)});
+  } else if (Object* popup = FindPopup(name)) {
+    // The top popup may follow itself, since it has closed by then.
+    ReportIfAmong(std::span(stack).first(stack.size() - 1), *popup);
+    stack.back().Append({popup, std::move(param), std::move(onClose)});
   }
 }
 

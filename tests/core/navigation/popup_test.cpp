@@ -109,6 +109,18 @@ TEST_F(PopupStack, ASceneThatIsLeftWhileAPopupClosesStaysCovered) {
   EXPECT_FALSE(IsCovered("Map"));
 }
 
+TEST_F(PopupStack, APopupMayFollowItselfButNotOneThatLiesOnIt) {
+  Open("A");
+  Scene::QueuePopup("A", 2);
+  Close("A");
+  EXPECT_THAT(Heard(), Contains("A.OnEnterPopup(2)"));
+  EXPECT_FALSE(IsCovered("A"));
+
+  Open("B");
+  game.ExpectError("'A' popup aleady shown.");
+  Scene::QueuePopup("A");
+}
+
 TEST_F(PopupStack, AnUnknownPopupIsRefused) {
   game.ExpectError("'Nothing' popup not found.");
   EXPECT_FALSE(Scene::ShowPopup("Nothing"));
