@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/sound/audio_observer.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/tn_sound_helper.h"
@@ -67,6 +68,19 @@ TEST(SoundPlayer, AChannelFadesToTheNextTuneButNotToAnUnknownOne) {
   game.Wait(0.7);
   EXPECT_TRUE(TNSoundHelper::IsPlaying("wave"));
   EXPECT_FALSE(game.Get<AudioSource>("bgm_play_0").IsPlaying());
+}
+
+TEST(AudioObserver, FollowsTheRateAndOnlyTheSwitchOfItsKind) {
+  Game game({.boots = false});
+  AudioSource& effect = Object::Create("effect").Add<AudioSource>();
+  effect.SetVolume(0.5f);
+  AudioSourceExtensionsForAudioObserver::RegisterAudioObserver(effect);
+  AudioObserver::SetSFX(false);
+  AudioObserver::SetVolume(0.5f);
+  EXPECT_EQ(effect.Volume(), 0);
+  AudioObserver::SetSFX(true);
+  AudioObserver::SetBGM(false);
+  EXPECT_EQ(effect.Volume(), 0.25f);
 }
 
 TEST(SoundManager, PlaysEffectsBesideItsMusic) {

@@ -9,17 +9,20 @@
 #include "core/util/common_func.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/runtime/application.h"
+#include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
+#include "platform/core/context.h"
+#include "platform/ext/scene_graph.h"
 #include "play/scene/play_parameter.h"
 #include "support/events.h"
+#include "support/lobby.h"
 #include "support/platform.h"
 
 namespace {
 
+using lobby::StoreConsent;
 using Tarnwick::Wallet;
 using testing::HasSubstr;
-
-void StoreConsent() { Prefs::SetString("TOS_Agreed", "yes"); }
 
 // Runs the game until it has settled on its first screen, and names that.
 std::string FirstScene(Game& game) {
@@ -109,6 +112,32 @@ TEST(Startup, ReturningOnTheFirstAndSecondDayIsReported) {
     EXPECT_EQ(EventsNamed(game, "af_d1", "attribution.jsonl").size(), firstDay);
     EXPECT_EQ(EventsNamed(game, "af_d2", "attribution.jsonl").size(), secondDay);
   }
+  EXPECT_EQ(EventsNamed(game, "session_start", "game_analytics.jsonl").size(), std::size(returns));
+}
+
+TEST(Startup, ANewPlayersFirstThreeMinutesAreFreeOfInterstitials) {
+  Game game({.resources = {{"InterstitialZone.json", R"([{"Name": "Probe", "When": "IN", "Interval": 0}])"}},
+             .prepare = StoreConsent});
+  ASSERT_EQ(FirstScene(game), "PlayScene");
+  const auto isDue = [] { return Tarnwick::Context::AdManager()->IsPossibleToShowInterstitial("Probe", true); };
+  game.Wait(175);
+  EXPECT_FALSE(isDue());
+  game.Wait(10);
+  EXPECT_TRUE(isDue());
+}
+
+// Whoever adds a screen must also list it in assets/tables/SceneGraph.json.
+TEST(Startup, TheSceneGraphListsExactlyTheScreensThatAreBuilt) {
+  Game game = StartedGame();
+  const auto namesBelow = [&](const char* root) {
+    std::vector<std::string> names;
+    for (const Object* screen : game.Get(root).Children()) names.push_back(screen->Name());
+    return testing::UnorderedElementsAreArray(names);
+  };
+  const auto listed = TNCommon::SceneGraph::Get().value().uScenes.at(0);
+  EXPECT_EQ(listed.name, engine::EngineScenes::ActiveName());
+  EXPECT_THAT(listed.scenes, namesBelow(Scene::kGameSceneName));
+  EXPECT_THAT(listed.popups, namesBelow(Scene::kPopupWndName));
 }
 
 TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {

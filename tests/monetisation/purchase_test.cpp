@@ -43,7 +43,7 @@ TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   EXPECT_THAT(EventValuesOf(game, "FIRST_PURCHASE"), ElementsAre(ElementsAre("01_01")));
   EXPECT_THAT(EventValuesOf(game, "purchase"), ElementsAre(Contains("try"), Contains("success")));
   EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"), SizeIs(1));
-  EXPECT_THAT(ReadEvents(game, "game_analytics.jsonl"),
+  EXPECT_THAT(EventsNamed(game, "business", "game_analytics.jsonl"),
               ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
 
   ComeBack(game);

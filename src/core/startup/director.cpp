@@ -19,6 +19,8 @@
 #include "platform/core/platform.h"
 #include "platform/tools/tn_tool.h"
 #include "play/scene/play_parameter.h"
+#include "services/analytics/game_analytics.h"
+#include "services/services.h"
 #include "social/analytics/firebase_event.h"
 #include "social/analytics/peran_helper.h"
 #include "social/analytics/peran_light.h"
@@ -81,6 +83,7 @@ void GreetReturningPlayer() {
   LocalPushNotification::RegisterDailyPush(true);
   LocalPushNotification::RegisterInActiveUserPush();
   ReportEarlyReturn();
+  Services::Get<GameAnalytics>().Initialize();
 }
 
 void OpenFirstScene() {

@@ -1,5 +1,9 @@
 #include "services/analytics/local_game_analytics.h"
 
+void LocalGameAnalytics::Initialize() {
+  if (isCollecting) file.Append("session_start", {});
+}
+
 void LocalGameAnalytics::NewAdEvent(AdAction action, AdKind kind, std::string_view network,
                                     std::string_view placement) {
   constexpr const char* kActions[] = {"show", "failed_show", "clicked", "reward_received"};

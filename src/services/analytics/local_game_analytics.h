@@ -9,6 +9,7 @@ class LocalGameAnalytics final : public GameAnalytics {
   static constexpr const char* kFileName = "game_analytics.jsonl";
 
   void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
+  void Initialize() override;
   void NewAdEvent(AdAction action, AdKind kind, std::string_view network,
                   std::string_view placement) override;
   void NewBusinessEvent(std::string_view currency, int cents, std::string_view itemType,

@@ -11,6 +11,7 @@
 #include "core/data/level_set_root.h"
 #include "core/startup/director.h"
 #include "core/util/common_func.h"
+#include "engine/storage/files.h"
 #include "support/game.h"
 
 namespace {
@@ -121,6 +122,14 @@ TEST_F(DataSets, TheTreeSurvivesItsJsonForm) {
   Json::JsonFileSystem::Write("Data.Root", "{\n  oops");
   game.ExpectError("on Data.Root.txt Line:2  Col:3");
   EXPECT_FALSE(DataContainer::Load());
+}
+
+TEST_F(DataSets, TheSavedBinaryIsNamedAfterItsSetAndReadsBack) {
+  DataSetLoader::Load();
+  DataContainer::SaveBinary(DataContainer::Data());
+  const auto bytes = engine::files::Read(game.DataDir() / "Data/Resources/Data.Root.MASTER.bin.bytes");
+  EXPECT_EQ(DataBuilder::Serialize(DataBuilder::Deserialize<Data::Root>(bytes.value())),
+            DataBuilder::Serialize(DataContainer::Data()));
 }
 
 TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
