@@ -98,17 +98,20 @@ void LobbySceneHandler::OpenQuests(Value param) {
                    }));
 }
 
-void LobbySceneHandler::WatchForSale() {
+Scene::OnClose LobbySceneHandler::ThenStartLevel(const Data::Level& level) {
+  // The ready popup may start a sale, whose button must then appear here.
   *ReadyPopupHandler::saleCallback = [self = Ref(this)] {
     if (self) self->RefreshOfferButtons();
   };
+  return [self = Ref(this), level](const Value& result) {
+    if (!self) return;
+    // Also a player who backs out may have spent or bought coins behind the popup.
+    self->RefreshCoins(true);
+    if (const Boosters* boosters = result.As<Boosters>()) self->StartLevel({level, *boosters});
+  };
 }
 
-bool LobbySceneHandler::StartLevel(const Data::Level& level, const Value& readyResult) {
-  const Boosters* boosters = readyResult.As<Boosters>();
-  if (boosters) Scene::ChangeTo("PlayScene", PlayParameter{level, *boosters});
-  return boosters != nullptr;
-}
+void LobbySceneHandler::StartLevel(const PlayParameter& attempt) { Scene::ChangeTo("PlayScene", attempt); }
 
 Scene::OnClose LobbySceneHandler::Then(Action action) {
   return [self = Ref(this), action = std::move(action)](const Value&) {

@@ -4,6 +4,8 @@
 #include "core/navigation/handlers.h"
 #include "core/navigation/scene.h"
 
+struct PlayParameter;
+
 // What the home screen and the level map have in common: the counters, the quest badge, the offer buttons
 // and the popups that they lead to.
 class LobbySceneHandler : public SceneHandler {
@@ -42,10 +44,10 @@ class LobbySceneHandler : public SceneHandler {
   // The first offer and the special offer, as far as they are due.
   void QueueOffers();
   void OpenQuests(Value param);
-  // The ready popup may start a sale, whose button must then appear here.
-  void WatchForSale();
-  // Starts the level if the ready popup closed with boosters, and tells whether it did.
-  static bool StartLevel(const Data::Level& level, const Value& readyResult);
+  // Readies the scene for the level's ready popup, and gives that popup's completion: it starts the level
+  // unless the player has backed out.
+  Scene::OnClose ThenStartLevel(const Data::Level& level);
+  virtual void StartLevel(const PlayParameter& attempt);
 
   // A popup's completion that runs only while this scene exists.
   Scene::OnClose Then(Action action);

@@ -119,7 +119,9 @@ TEST(Startup, ANewPlayersFirstThreeMinutesAreFreeOfInterstitials) {
   Game game({.resources = {{"InterstitialZone.json", R"([{"Name": "Probe", "When": "IN", "Interval": 0}])"}},
              .prepare = StoreConsent});
   ASSERT_EQ(FirstScene(game), "PlayScene");
-  const auto isDue = [] { return Tarnwick::Context::AdManager()->IsPossibleToShowInterstitial("Probe", true); };
+  const auto isDue = [] {
+    return Tarnwick::Context::AdManager()->IsPossibleToShowInterstitial("Probe", true);
+  };
   game.Wait(175);
   EXPECT_FALSE(isDue());
   game.Wait(10);

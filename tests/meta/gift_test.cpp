@@ -3,9 +3,12 @@
 #include "meta/rewards/daily_reward.h"
 #include "meta/rewards/daily_reward_popup_handler.h"
 #include "meta/rewards/update_popup_handler.h"
+#include "support/events.h"
 #include "support/lobby.h"
+#include "support/shop.h"
 
 using namespace lobby;
+using testing::ElementsAre;
 
 namespace {
 
@@ -30,11 +33,22 @@ void Hammer(Game& game, const Ref<Object>& popup) {
   AwaitNoPopup(game);
 }
 
-void WatchVideo(Game& game, const std::string& popup, double seconds) {
+void CutVideoShort(Game& game, const std::string& popup) {
   game.Tap(popup + "/video");
-  game.Wait(seconds);
-  game.Tap("HouseAd/close");
-  game.Wait(0.5);
+  game.Wait(1);
+  shop::CloseAd(game);
+}
+
+void WatchVideo(Game& game, const std::string& popup) {
+  game.Tap(popup + "/video");
+  shop::WatchVideo(game);
+}
+
+// One value of each event of that name.
+std::vector<std::string> Reported(const Game& game, std::string_view event, size_t position) {
+  std::vector<std::string> column;
+  for (const auto& values : EventValuesOf(game, event)) column.push_back(values.at(position));
+  return column;
 }
 
 // Opens the daily reward with 10,000 coins in the wallet, makes its prize 1000 coins and turns a card.
@@ -68,6 +82,8 @@ TEST(Gift, IsPaidOnceWhateverIsPressedAndWhen) {
   game.Get<UpdatePopupHandler>("UpdatePopup").rewardItem = "coin";
   Hammer(game, game.Get("UpdatePopup"));
   EXPECT_EQ(Owned("coin"), 11'003);
+  EXPECT_THAT(Reported(game, "Economy", 0),
+              ElementsAre("UPDATE_REWARD", "WELCOME_BACK", "DAY_7_REWARD", "DAILY_REWARD", "UPDATE_REWARD"));
 }
 
 TEST(UpdateGift, IsForfeitedByClosingIt) {
@@ -84,11 +100,13 @@ TEST(Ladder, OffersTheVideoAgainAfterOneWasCutShortAndThenDoublesTheStep) {
   Game game = OnLadderStep(6);
   const int coins = Owned("coin");
   EXPECT_EQ(game.TextOf("Daily7RewardPopup/day7"), "Today");
-  WatchVideo(game, "Daily7RewardPopup", 1);
+  CutVideoShort(game, "Daily7RewardPopup");
   EXPECT_EQ(Owned("coin"), coins);
-  WatchVideo(game, "Daily7RewardPopup", 7);
+  WatchVideo(game, "Daily7RewardPopup");
   AwaitNoPopup(game);
   EXPECT_EQ(Owned("coin"), coins + 6000);
+  EXPECT_THAT(Reported(game, "Video", 1),
+              ElementsAre("Impression", "Show", "Fail", "Show", "Complete", "Receive"));
 }
 
 TEST(Ladder, SurvivesACountOutOfRange) {
@@ -120,15 +138,19 @@ TEST(DailyPick, WaitsOnTheHomeScreenWhenItIsClosedBeforeThePick) {
 TEST(DailyPick, CanStillBeClaimedAfterAFailedVideoAndIsDoubledByAWatchedOne) {
   Game game = AtHome();
   PickCoins(game);
-  WatchVideo(game, "DailyRewardPopup", 1);
+  CutVideoShort(game, "DailyRewardPopup");
   game.Tap("DailyRewardPopup/claim");
   AwaitNoPopup(game);
   EXPECT_EQ(Owned("coin"), 11'000);
 
   PickCoins(game);
-  WatchVideo(game, "DailyRewardPopup", 7);
+  WatchVideo(game, "DailyRewardPopup");
   AwaitNoPopup(game);
   EXPECT_EQ(Owned("coin"), 12'000);
+  // The doubled prize is reported at its plain worth.
+  const std::vector<std::string> worths = Reported(game, "Economy", 3);
+  ASSERT_EQ(worths.size(), 2u);
+  EXPECT_EQ(worths[0], worths[1]);
 }
 
 TEST(DailyPick, HelpsMoreThePoorerThePlayerIs) {

@@ -7,6 +7,7 @@
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quest_popup_handler.h"
 #include "meta/quests/quest_widget.h"
+#include "support/events.h"
 #include "support/lobby.h"
 
 using namespace lobby;
@@ -82,7 +83,11 @@ TEST(Quest, IsReachedInPlayAnnouncedAndClaimedOnce) {
   EXPECT_EQ(game.TextOf("MainScene/coins"), text::Thousands(coins + 700));
   EXPECT_FALSE(game.IsShown("MainScene/quest/badge"));
 
-  ComeBack(game);
+  EXPECT_THAT(EventValuesOf(game, "Economy"),
+              testing::Contains(ElementsAre("QUEST_REWARD", "coin", "0", testing::_)).Times(1));
+
+  game.KillAndRestart();
+  AwaitScene(game, "MainScene");
   Quests().UpdatePlayCountQuest(1);
   EXPECT_EQ(Quests().CanGetQuestCount(), 0);
   EXPECT_EQ(Owned("coin"), coins + 700);
@@ -105,6 +110,17 @@ TEST(Quest, ReachedTogetherAreAnnouncedOneAfterAnother) {
   game.Wait(1);
   game.Tap("QuestOverlay/notice");
   AwaitPopup(game, "QuestPopup");
+}
+
+TEST(Quest, IsStillAnnouncedAfterANoticeWentWithItsEngineScene) {
+  Game game = WithSmallTable();
+  Quests().UpdateComboQuest(12);
+  const Ref<Object> oldOverlay = game.Get("QuestOverlay");
+  Scene::ChangeEngineScene("Play", "MainScene", {}, "PASS");
+  ASSERT_TRUE(game.WaitUntil([&] { return !oldOverlay; }));
+  AwaitScene(game, "MainScene");
+  Quests().UpdatePlayCountQuest(1);
+  EXPECT_TRUE(game.IsShown("QuestOverlay"));
 }
 
 TEST(Quest, CountsOneVisitForEachCalendarDay) {

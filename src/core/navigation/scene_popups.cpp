@@ -44,7 +44,8 @@ RoutineHandle Animate(const Object& popup, Routine (IAnimationHandler::*animatio
 // The ad manager holds the lock while the ad shows.
 void ShowInterstitialWithSceneLock(Object& popup, bool isEnter, Action completion) {
   Scene::SetCurtain(&popup, true);
-  Tarnwick::Context::AdManager()->ShowInterstitial(popup.Name(), isEnter, [completion](bool) { completion(); });
+  Tarnwick::Context::AdManager()->ShowInterstitial(popup.Name(), isEnter,
+                                                   [completion](bool) { completion(); });
 }
 
 // Goes on at once, or after the interstitial that is due here, which then stands in for the animation.

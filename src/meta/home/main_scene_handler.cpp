@@ -58,9 +58,7 @@ void MainSceneHandler::OnEnterScene(const Value&) {
   UpdateOfferStates();
   AnimationInit();
   ShowCounters();
-  if (const Data::Level* level = CurrentLevel()) {
-    textLevelInfo->SetText(fmt::format("{} - {}", PackageName(level->packIndex), level->levelIndex + 1));
-  }
+  ShowLevelInfo();
   CustomStretcher::Instance().ChangeBG("main");
   ShowPopups();
   UpdateQuestBadge();
@@ -94,6 +92,12 @@ void MainSceneHandler::Animation() {
 }
 
 void MainSceneHandler::AnimationParticle() { particle->SetActive(true); }
+
+void MainSceneHandler::ShowLevelInfo() {
+  const auto& save = DataContainer::Data().gameData.record();
+  textLevelInfo->SetText(
+      fmt::format("{} - {}", PackageName(save.currentPackageIndex), save.currentLevelIndex + 1));
+}
 
 void MainSceneHandler::ShowPopups() {
   const Scene::OnClose refreshCoins = Then([this] { RefreshCoins(); });
@@ -138,16 +142,12 @@ void MainSceneHandler::OnClickPlay() {
   const Data::Level* level = CurrentLevel();
   if (isPlay || !level) return;
   TNSoundHelper::Play("btn_click");
-  WatchForSale();
-  Scene::ShowPopup(ReadyPopupHandler::kName, *level, [self = Ref(this), level = *level](const Value& result) {
-    if (self) self->OnReadyPopupClosed(level, result);
-  });
+  Scene::ShowPopup(ReadyPopupHandler::kName, *level, ThenStartLevel(*level));
 }
 
-// Also a player who backs out may have spent or bought coins behind the ready popup.
-void MainSceneHandler::OnReadyPopupClosed(const Data::Level& level, const Value& result) {
-  RefreshCoins(true);
-  isPlay = StartLevel(level, result);
+void MainSceneHandler::StartLevel(const PlayParameter& attempt) {
+  isPlay = true;
+  LobbySceneHandler::StartLevel(attempt);
 }
 
 void MainSceneHandler::OnClickPackage() {

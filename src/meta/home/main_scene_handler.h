@@ -26,11 +26,12 @@ class MainSceneHandler : public LobbySceneHandler {
 
  private:
   void AnimationInit();
+  void ShowLevelInfo();
   void ShowPopups();
   void QueueDailyReward();
   void RefreshDailyButton();
   Scene::OnClose ThenRefreshDailyReward();
-  void OnReadyPopupClosed(const Data::Level& level, const Value& result);
+  void StartLevel(const PlayParameter& attempt) override;
 
   // The ready popup was confirmed, and the scene is about to change.
   bool isPlay = false;

@@ -213,14 +213,7 @@ Routine PackageSceneHandler::CoOfferLevel(int levelIndex) {
 
 void PackageSceneHandler::OpenReadyPopup(int levelIndex) {
   const Data::Level* level = SelectedLevel(levelIndex);
-  if (!level) return;
-  WatchForSale();
-  Scene::QueuePopup(ReadyPopupHandler::kName, *level,
-                    [self = Ref(this), level = *level](const Value& result) {
-                      if (!self) return;
-                      self->RefreshCoins(true);
-                      StartLevel(level, result);
-                    });
+  if (level) Scene::QueuePopup(ReadyPopupHandler::kName, *level, ThenStartLevel(*level));
 }
 
 const Data::Level* PackageSceneHandler::SelectedLevel(int levelIndex) const {

@@ -1,24 +1,12 @@
 #include "meta/popups/notice_popups.h"
 
 #include "core/navigation/scene.h"
-#include "core/sound/tn_sound_helper.h"
 #include "engine/runtime/application.h"
 #include "engine/text/label.h"
 #include "meta/popups/setting_popup_handler.h"
 #include "platform/core/context.h"
 #include "platform/core/platform_context.h"
 #include "play/coins/coin_counter.h"
-
-void NoticePopupHandler::OnEnterPopup(const Value&) { TNSoundHelper::Play("popup"); }
-
-void NoticePopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
-
-void NoticePopupHandler::Close() { Scene::ClosePopup(GetObject().Name()); }
-
-void NoticePopupHandler::ClickAndClose() {
-  TNSoundHelper::Play("btn_click");
-  Close();
-}
 
 const ClassTable& QuitPopupHandler::Class() const {
   static const ClassTable table = Describe<QuitPopupHandler>("QuitPopupHandler", PopupHandler::Class())
@@ -29,17 +17,17 @@ const ClassTable& QuitPopupHandler::Class() const {
 }
 
 void QuitPopupHandler::OnEnterPopup(const Value& param) {
-  NoticePopupHandler::OnEnterPopup(param);
+  PlainPopupHandler::OnEnterPopup(param);
   ShowCoinCount(*textCoin, false);
 }
 
 void QuitPopupHandler::OnClickYes() {
-  TNSoundHelper::Play("btn_click");
+  Click();
   engine::Application::Quit();
 }
 
 void QuitPopupHandler::OnClickSetting() {
-  TNSoundHelper::Play("btn_click");
+  Click();
   Scene::ShowPopup(SettingPopupHandler::kName, SettingPopupHandler::STATE::OTHER);
 }
 
@@ -52,7 +40,7 @@ const ClassTable& StoreUpdatePopupHandler::Class() const {
 }
 
 void StoreUpdatePopupHandler::OnEnterPopup(const Value& param) {
-  NoticePopupHandler::OnEnterPopup(param);
+  PlainPopupHandler::OnEnterPopup(param);
   const bool isApple = Tarnwick::Context::TNPlatform()->storeType == PlatformContext::StoreType::AppleStore;
   description->SetText(text::Fill("New version\nis now available!\nUpdate from {0}\nand\nEnjoy {1}\nmore!",
                                   isApple ? "App Store" : "Google Play", "Cardmere"));

@@ -11,12 +11,6 @@
 #include "platform/services/help_shift_manager.h"
 #include "play/coins/coin_counter.h"
 
-namespace {
-
-void Click() { TNSoundHelper::Play("btn_click"); }
-
-}  // namespace
-
 const ClassTable& SettingPopupHandler::Class() const {
   using Self = SettingPopupHandler;
   static const ClassTable table = Describe<Self>("SettingPopupHandler", PopupHandler::Class())
@@ -35,16 +29,12 @@ const ClassTable& SettingPopupHandler::Class() const {
 }
 
 void SettingPopupHandler::OnEnterPopup(const Value& param) {
-  TNSoundHelper::Play("popup");
+  PlainPopupHandler::OnEnterPopup(param);
   ShowCoinCount(*textCoin, false);
   Init();
   const auto shown = static_cast<size_t>(param.Or(STATE::OTHER));
   for (size_t i = 0; i < settings.size(); ++i) settings[i]->SetActive(i == shown);
 }
-
-void SettingPopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
-
-void SettingPopupHandler::OnEscape() { Scene::ClosePopup(kName); }
 
 void SettingPopupHandler::Init() {
   consentStatusButton->SetActive(Tarnwick::Platform::IsEU());
@@ -84,11 +74,6 @@ void SettingPopupHandler::OnClickPUSH() {
   }
   Prefs::Flush();
   ShowSwitches();
-}
-
-void SettingPopupHandler::CloseWith(Value result) {
-  Click();
-  Scene::ClosePopup(kName, std::move(result));
 }
 
 void SettingPopupHandler::OnClickHowToPlay() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/navigation/handlers.h"
+#include "meta/popups/plain_popup_handler.h"
 
 class SettingSwitch;
 
 // The player's switches, the links to help and store, and the ways out of a running level.
-class SettingPopupHandler : public PopupHandler {
+class SettingPopupHandler : public PlainPopupHandler {
  public:
   static constexpr const char* kName = "SettingPopup";
   // The popup closes with one of these, as a std::string, or with nothing.
@@ -17,15 +17,13 @@ class SettingPopupHandler : public PopupHandler {
 
   const ClassTable& Class() const override;
   void OnEnterPopup(const Value& param) override;
-  void OnLeavePopup() override;
-  void OnEscape() override;
 
   void OnClickSFX();
   void OnClickBGM();
   void OnClickPUSH();
-  void OnClickHome() { CloseWith(kGoHome); }
-  void OnClickChangeLevel() { CloseWith(kGoToMap); }
-  void OnClickClose() { CloseWith({}); }
+  void OnClickHome() { ClickAndClose(kGoHome); }
+  void OnClickChangeLevel() { ClickAndClose(kGoToMap); }
+  void OnClickClose() { ClickAndClose(); }
   void OnClickHowToPlay();
   void OnClickRate();
   void OnClickContact();
@@ -41,5 +39,4 @@ class SettingPopupHandler : public PopupHandler {
  private:
   void Init();
   void ShowSwitches();
-  void CloseWith(Value result);
 };

@@ -55,8 +55,9 @@ void QuestManager::UpdateVisitQuest() {
   }
 }
 
-void QuestManager::CompleteQuest(const QuestData& quest) {
+void QuestManager::CompleteQuest(const QuestData& quest, const std::function<void()>& pay) {
   Store(quest, QuestProgress::CLAIMED);
+  if (pay) pay();
   Prefs::Flush();
   canGetQuestCount = std::max(0, canGetQuestCount - 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/prelude.h"
@@ -49,8 +50,9 @@ class QuestManager {
   void UpdateRemoveMoss3CardQuest(int count) { AddTo(quest_category::kMoss3, count); }
   void UpdateRemoveCurtainCardQuest(int count) { AddTo(quest_category::kCurtain, count); }
 
-  // Marks the quest as claimed; the caller pays its reward.
-  void CompleteQuest(const QuestData& quest);
+  // Marks the quest as claimed. `pay` runs before the flush, so that no crash can part the mark from the
+  // reward.
+  void CompleteQuest(const QuestData& quest, const std::function<void()>& pay = nullptr);
 
   // The player is led to the quest list once, when the first quest is reached.
   bool IsHintDue() const;

@@ -38,9 +38,11 @@ void QuestOverlayHandler::OnEnterUIOveray(const Value&) {
 void QuestOverlayHandler::OnLeaveUIOveray() {
   notice.Kill();
   questNoti->SetLocalPosition(kOutOfSight);
-  // Closed from outside, notices that still counted as waiting would keep all later ones from showing.
-  *questShowCount = 0;
 }
+
+// The overlay may be closed from outside, or go with its engine scene. Notices that still counted as waiting
+// would then keep all later ones from showing.
+void QuestOverlayHandler::OnDisable() { *questShowCount = 0; }
 
 void QuestOverlayHandler::OnClickQuest() { TellScene("OnClickQuest"); }
 

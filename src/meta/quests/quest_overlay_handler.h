@@ -20,6 +20,7 @@ class QuestOverlayHandler : public OverlayHandler {
   Ref<Transform> questNoti;
 
  private:
+  void OnDisable() override;
   Routine CoShowOverlay();
 
   Tween notice;

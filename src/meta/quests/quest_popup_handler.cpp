@@ -1,7 +1,6 @@
 #include "meta/quests/quest_popup_handler.h"
 
 #include "core/navigation/scene.h"
-#include "core/sound/tn_sound_helper.h"
 #include "engine/text/label.h"
 #include "meta/list_rows.h"
 #include "meta/quests/quest_manager.h"
@@ -45,22 +44,15 @@ const ClassTable& QuestPopupHandler::Class() const {
 }
 
 void QuestPopupHandler::OnEnterPopup(const Value& param) {
-  TNSoundHelper::Play("popup");
+  PlainPopupHandler::OnEnterPopup(param);
   ShowCoinCount(*textCoin, false);
   Init();
   if (param.Or(std::string()) == kWithHint) SetTutorial();
 }
 
 void QuestPopupHandler::OnLeavePopup() {
-  TNSoundHelper::Play("popup");
+  PlainPopupHandler::OnLeavePopup();
   Leave();
-}
-
-void QuestPopupHandler::OnEscape() { Scene::ClosePopup(kName); }
-
-void QuestPopupHandler::OnClickClose() {
-  TNSoundHelper::Play("btn_click");
-  Scene::ClosePopup(kName);
 }
 
 void QuestPopupHandler::Init() {

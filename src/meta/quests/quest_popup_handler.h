@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/navigation/handlers.h"
+#include "meta/popups/plain_popup_handler.h"
 
 class QuestWidget;
 class UIScrollableArea;
 
 // The quest list: each category's current quest, and at the end those already claimed. A claim sends its
 // coins flying and brings up the category's next quest in the same row.
-class QuestPopupHandler : public PopupHandler {
+class QuestPopupHandler : public PlainPopupHandler {
  public:
   static constexpr const char* kName = "QuestPopup";
   // The parameter that asks for the one-time hint on the first reached quest.
@@ -17,8 +17,7 @@ class QuestPopupHandler : public PopupHandler {
   const ClassTable& Class() const override;
   void OnEnterPopup(const Value& param) override;
   void OnLeavePopup() override;
-  void OnEscape() override;
-  void OnClickClose();
+  void OnClickClose() { ClickAndClose(); }
 
   // In display order.
   const std::vector<Ref<QuestWidget>>& Rows() const { return widgets; }

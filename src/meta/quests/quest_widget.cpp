@@ -57,7 +57,7 @@ void QuestWidget::ShowLock() {
 
 void QuestWidget::OnClickGet() {
   if (data.State() != QuestProgress::REACHED) return;
-  CMR::QuestManager::Instance().CompleteQuest(data);
-  Grant("coin", data.reward, "quest_reward", LOG_FROM::QUEST_REWARD);
+  CMR::QuestManager::Instance().CompleteQuest(
+      data, [this] { Grant("coin", data.reward, "quest_reward", LOG_FROM::QUEST_REWARD); });
   OnAnimation.Raise(*this, coinImg->Position());
 }

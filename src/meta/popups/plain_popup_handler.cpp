@@ -1,0 +1,17 @@
+#include "meta/popups/plain_popup_handler.h"
+
+#include "core/navigation/scene.h"
+#include "core/sound/tn_sound_helper.h"
+
+void PlainPopupHandler::OnEnterPopup(const Value&) { TNSoundHelper::Play("popup"); }
+
+void PlainPopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
+
+void PlainPopupHandler::Click() { TNSoundHelper::Play("btn_click"); }
+
+void PlainPopupHandler::Close(Value result) { Scene::ClosePopup(GetObject().Name(), std::move(result)); }
+
+void PlainPopupHandler::ClickAndClose(Value result) {
+  Click();
+  Close(std::move(result));
+}
