@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include "app/editor_mode.h"
 #include "app/local_services.h"
 #include "app/recovery_notice.h"
 #include "engine/objects/engine_scenes.h"
@@ -26,20 +27,22 @@ std::vector<fs::path> ResourceFolders(const Options& options) {
 }  // namespace
 
 GameRun::GameRun(const Options& options, uint64_t seed, DateTime utcNow)
-    : lock(options.settings.dataDir),
-      logFile(engine::LogToFile(options.settings.dataDir / "cardmere.log")),
+    : settings(SettingsOfRun(options.settings)),
+      lock(settings.dataDir),
+      logFile(engine::LogToFile(settings.dataDir / "cardmere.log")),
       running(seed, utcNow) {
-  Settings::Current() = options.settings;
+  Settings::Current() = settings;
   engine::Screen::SetWindowSize(options.width, options.height);
   engine::Resources::SetFolders(ResourceFolders(options));
   engine::Fonts::Provide(engine::MakeSdlFonts());
 
-  engine::OpenedPrefStore opened = engine::OpenSqlitePrefStore(options.settings.dataDir / "prefs.sqlite");
+  engine::OpenedPrefStore opened = engine::OpenSqlitePrefStore(settings.dataDir / "prefs.sqlite");
   recovery = opened.recovery;
   Prefs::Open(std::move(opened.store));
 
   ProvideLocalServices();
   RegisterContent();
+  if (settings.editorDir) EnterEditorMode();
 }
 
 void GameRun::Boot() const {

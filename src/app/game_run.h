@@ -20,6 +20,7 @@ class GameRun {
   void Quit() { running.Quit(); }
 
  private:
+  Settings settings;
   engine::FolderLock lock;
   engine::LogSink logFile;
   engine::Engine running;

@@ -15,3 +15,5 @@ void RegisterPlayContent();
 void RegisterMetaContent();
 void RegisterMonetisationContent();
 void RegisterSocialContent();
+// Only a run with --editor has this.
+void RegisterEditorContent();

@@ -32,6 +32,7 @@ struct Game::Run : Tracked {
     options.settings = {
         .dataDir = dataDir, .country = "US", .language = "en", .now = DateTime(2026, 3, 2, 9, 30)};
     for (const auto& [key, value] : setup.settings) ApplySetting(options.settings, key, value);
+    options.settings.editorDir = setup.editorDir;
     options.resourceDirs = {folder / "resources"};
     std::filesystem::remove_all(options.resourceDirs[0]);
     for (const auto& [name, content] : setup.resources) {

@@ -14,6 +14,8 @@ struct GameSetup {
   std::map<std::string, std::string> settings;
   // Files that are found before the built resources: name and content.
   std::map<std::string, std::string> resources;
+  // As with --editor.
+  std::optional<std::filesystem::path> editorDir;
   uint64_t seed = 1;
   Vec2 windowSize{1280, 720};
   // Longer frames make a long run cheaper, and its animations coarser.

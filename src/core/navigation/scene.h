@@ -27,6 +27,8 @@ class Scene {
   static void ChangeTo(std::string_view name, Value param = {});
   // Changes to the scene that was left last; false when there is none.
   static bool Back(Value param = {});
+  // From now on, a change to the scene `name` leads to `target`.
+  static void Redirect(std::string name, std::string target);
   static void ClearHistory();
   static void AddHistory(std::string name);
   static Object* CurrentScene();

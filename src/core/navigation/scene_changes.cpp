@@ -7,6 +7,8 @@
 
 namespace {
 
+PerRun<std::map<std::string, std::string, std::less<>>> redirects;
+
 Transition& InterstitialFor(std::string_view zone, bool isEnter) {
   auto& transition =
       static_cast<InterstitialTransition&>(*navigator->_transitionDic.at(InterstitialTransition::kName));
@@ -24,7 +26,10 @@ bool Scene::Back(Value param) {
   return previous.has_value();
 }
 
+void Scene::Redirect(std::string name, std::string target) { (*redirects)[std::move(name)] = std::move(target); }
+
 void Scene::StartChange(std::string_view name, Value param, bool isBackward) {
+  if (const auto found = redirects->find(name); found != redirects->end()) name = found->second;
   if (!CurrentScene()) Init();
   Object* next = NavigatorState::Find(navigator->_sceneCache, name);
   if (!Debugger::Assert(next != nullptr, fmt::format("'{}' scene not found.", name))) return;

@@ -87,6 +87,7 @@ void GreetReturningPlayer() {
 }
 
 void OpenFirstScene() {
+  if (!Director::firstScene->empty()) return Scene::ChangeTo(*Director::firstScene);
   if (!IsFirstRun()) return Scene::ChangeTo("MainScene");
   Scene::ChangeTo("PlayScene",
                   PlayParameter{DataContainer::Data().packs.front().levels.front(), kNoBoosters});

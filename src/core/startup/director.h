@@ -25,6 +25,9 @@ class Director : public Component {
   static inline PerRun<bool> didContinueusPlayChance;
   static inline PerRun<bool> didWelcomebackChance;
 
+  // Set by a tool that opens a scene of its own at start.
+  static inline PerRun<std::string> firstScene;
+
   const ClassTable& Class() const override;
 
   // Moves the saved progress on to the next package when its last level is cleared.

@@ -20,7 +20,11 @@ Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) {
 }  // namespace
 
 AuthoringFolder::AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix)
-    : folder_(dataFolder / "Data" / "text" / postfix) {}
+    : folder_(dataFolder / "Data" / "text" / postfix) {
+  if (postfix == ".." || postfix.find_first_of(std::string_view("/\\\0", 3)) != postfix.npos) {
+    throw FormatError("'" + postfix + "' cannot be the name of a data set");
+  }
+}
 
 std::filesystem::path AuthoringFolder::LevelPath(int number) const {
   return LevelFolder() / (std::to_string(number) + ".txt");
@@ -63,5 +67,7 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
 void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const {
   WriteWholeFile(PackPath(), WritePacks(packs));
 }
+
+std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) { return Load(file, ReadLevelInfos); }
 
 }  // namespace Data

@@ -12,9 +12,11 @@ namespace Data {
 // package file. Whatever reads or writes throws a FormatError that names the file.
 class AuthoringFolder {
  public:
-  // `dataFolder` holds "Data/text"; `postfix` is the data set's name and may be empty.
+  // `dataFolder` holds "Data/text"; `postfix` is the data set's name and may be empty. A name
+  // that would lead out of that folder is refused.
   AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix);
 
+  const std::filesystem::path& Path() const { return folder_; }
   std::filesystem::path LevelFolder() const { return folder_ / "levels"; }
   std::filesystem::path LevelPath(int number) const;
   std::filesystem::path PackInfoPath() const { return folder_ / "PackInfo.txt"; }
@@ -33,5 +35,8 @@ class AuthoringFolder {
  private:
   std::filesystem::path folder_;
 };
+
+// Reads a bulk-change file.
+std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file);
 
 }  // namespace Data

@@ -76,6 +76,14 @@ void Members(PackInfo& info, auto&& visit) {
   visit("cost", info.cost);
 }
 
+void Members(LevelInfo& info, auto&& visit) {
+  visit("levelId", info.levelId);
+  visit("levelTime", info.levelTime);
+  visit("carddeckCount", info.carddeckCount);
+  visit("carddeckchancepercent", info.carddeckchancepercent);
+  visit("boardChancePercent", info.boardChancePercent);
+}
+
 // Adds the members that it visits to a JSON object.
 struct Writer {
   Json object = Json::object();
@@ -178,6 +186,8 @@ PackInfo ReadPackInfo(std::string_view text) {
                  "no negative count");
   return info;
 }
+
+std::vector<LevelInfo> ReadLevelInfos(std::string_view text) { return Read<std::vector<LevelInfo>>(text, "changes"); }
 
 std::string WritePacks(const std::vector<Pack>& packs) {
   Json array = Writer::ToJson(packs);

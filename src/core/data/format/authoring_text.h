@@ -21,6 +21,15 @@ struct PackInfo {
   std::vector<int> cost;
 };
 
+// An entry of the editor's bulk change: new values for the level file of that number.
+struct LevelInfo {
+  int levelId = 0;
+  int levelTime = 0;
+  int carddeckCount = 0;
+  int carddeckchancepercent = 0;
+  int boardChancePercent = 0;
+};
+
 // A level file, as the editor saves it: the level without its key and its place in the campaign.
 std::string WriteLevelFile(const Level& level);
 // A level with all its fields, as it stands in a package file or an export.
@@ -30,6 +39,8 @@ Level ReadLevel(std::string_view text);
 
 // Also throws when an array is shorter than `names`, or a level count is negative.
 PackInfo ReadPackInfo(std::string_view text);
+
+std::vector<LevelInfo> ReadLevelInfos(std::string_view text);
 
 // The package file: every package with its levels.
 std::string WritePacks(const std::vector<Pack>& packs);

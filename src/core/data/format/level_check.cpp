@@ -45,16 +45,22 @@ void CheckCard(const CardData& card, const Level& level, Problems& problems) {
     if (!holds) problems.push_back(fmt::format("{} {}", Name(CellOf(card)), otherwise));
   };
   const int ability = card.cardAbility;
-  const bool usesMoveTurn = ability == kRandom || ability == kMove || ability == kMultiBarrier;
   const auto entries = card.bottomCards.empty() ? 0 : std::ranges::count(card.bottomCards, '/') + 1;
   require(FitsGrid(card.x, level.width) && FitsGrid(card.y, level.height) && card.z >= 1,
           "lies outside the grid");
   require(card.cardNumber >= 0 && card.cardNumber <= kHighestRank, "has an unknown rank");
   require(ability >= kBase && ability <= kCurtain, "has an unknown ability");
-  require(!usesMoveTurn || card.moveTurn >= 1, "has a moveTurn below 1");
-  require(ability != kMultiBarrier || card.moveTurn <= kMostMossLayers, "has too many layers of moss");
   require(MatrixExtensions::GetMatrix(card.matrix4x4).has_value(), "has a matrix without 16 numbers");
   require(std::ssize(ParseBottomCards(card.bottomCards)) == entries, "has an unreadable bottom card");
+}
+
+void CheckTurns(const CardData& card, Problems& problems) {
+  const int ability = card.cardAbility;
+  const bool usesMoveTurn = ability == kRandom || ability == kMove || ability == kMultiBarrier;
+  if (usesMoveTurn && card.moveTurn < 1) problems.push_back(Name(CellOf(card)) + " has a moveTurn below 1");
+  if (ability == kMultiBarrier && card.moveTurn > kMostMossLayers) {
+    problems.push_back(Name(CellOf(card)) + " has too many layers of moss");
+  }
 }
 
 void CheckLinkPairs(const Level& level, Problems& problems) {
@@ -92,12 +98,18 @@ void CheckStacking(const Level& level, Problems& problems) {
 
 }  // namespace
 
-std::vector<std::string> FindProblems(const Level& level) {
+std::vector<std::string> FindDamage(const Level& level) {
   Problems problems;
-  CheckHeader(level, problems);
   for (const CardData& card : level.cards) CheckCard(card, level, problems);
-  CheckLinkPairs(level, problems);
   CheckStacking(level, problems);
+  return problems;
+}
+
+std::vector<std::string> FindProblems(const Level& level) {
+  Problems problems = FindDamage(level);
+  CheckHeader(level, problems);
+  for (const CardData& card : level.cards) CheckTurns(card, problems);
+  CheckLinkPairs(level, problems);
   return problems;
 }
 

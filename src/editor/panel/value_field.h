@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/input_field.h"
+#include "engine/prelude.h"
+
+// Keeps the input field on its object in step with one value of the editor. A click empties the field, with
+// the old value showing faintly, so that typing replaces it and typing nothing keeps it.
+class ValueField final : public Component {
+ public:
+  // Nothing while there is no value to change, which greys the field out.
+  using Getter = std::function<std::optional<std::string>()>;
+  using Setter = std::function<void(const std::string&)>;
+
+  ValueField(Getter get, Setter set) : get(std::move(get)), set(std::move(set)) {}
+  const ClassTable& Class() const override;
+
+  Ref<engine::canvas::InputField> field;
+  Ref<Label> oldValue;
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  Getter get;
+  Setter set;
+  bool isEditing = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/panel/editor_panel.h"
+#include "editor/panel/value_field.h"
+#include "editor/scene/editor_scene_handler.h"
+#include "scenes/kit/kit.h"
+
+// The pieces of the editor's screen.
+namespace editor_parts {
+
+inline constexpr float kPanelWidth = 10;
+// The bars above and below the board are centred on the room beside the panel.
+inline constexpr float kBarX = -kPanelWidth / 2;
+inline constexpr float kBarWidth = 24.8f;
+// In front of the highest pile of cards.
+inline constexpr float kControlsZ = -60;
+
+// A whole number that a field shows and changes.
+struct Number {
+  std::function<std::optional<int>()> get;
+  std::function<void(int)> set;
+  int least = 0, most = 999'999;
+};
+
+// A box to type in, centred on `at`.
+kit::Node TextField(const kit::Node& parent, std::string name, Vec2 at, float width, ValueField::Getter get,
+                    ValueField::Setter set);
+kit::Node NumberField(const kit::Node& parent, std::string name, Vec2 at, float width, Number number);
+
+void BuildScene(Object& root);
+void AddSidePanel(const kit::Node& screen, EditorSceneHandler& editor, EditorPanel& panel);
+void AddCommandList(const kit::Node& bar, EditorPanel& panel);
+
+}  // namespace editor_parts

@@ -1,0 +1,171 @@
+#include "core/data/data_container.h"
+#include "editor/designer.h"
+#include "editor/files/level_export.h"
+#include "engine/input/box_collider.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/folder_lock.h"
+#include "support/level_game.h"
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+// Saves a board of one card under each number.
+void SaveLevels(Designer& designer, const std::vector<int>& numbers) {
+  designer.Place(0, 0);
+  for (const int number : numbers) {
+    designer.Editor().levelIndex = number;
+    designer.Editor().SaveLevel();
+  }
+}
+
+TEST(EditorFiles, EveryShippedLevelIsInViewAndSavesAgainUnchanged) {
+  Designer designer;
+  const Data::AuthoringFolder shipped(SourceDir() / "assets", "MASTER");
+  fs::create_directories(designer.files.Path());
+  fs::copy(shipped.LevelFolder(), designer.files.LevelFolder());
+  ASSERT_TRUE(shipped.HasLevel(200));
+  const Object& board = designer.Get("EditorScene/board");
+  for (int number = 1; shipped.HasLevel(number); ++number) {
+    designer.Editor().OpenLevel(number);
+    designer.Frames();
+    fs::remove(designer.files.LevelPath(number));
+    designer.Editor().SaveLevel();
+    ASSERT_EQ(designer.LevelText(number), Data::ReadWholeFile(shipped.LevelPath(number))) << number;
+
+    const Rect bounds = designer.Editor().BoardBounds();
+    for (const Vec2 corner : {bounds.min, bounds.max}) {
+      const Vec2 point = designer.PointOf(corner);
+      const BoxCollider* front = BoxCollider::At(point);
+      ASSERT_TRUE(point.x > 0 && (!front || front->GetObject().IsWithin(board))) << number;
+    }
+  }
+}
+
+TEST(EditorFiles, ANewBoardTakesTheFirstFreeNumberAndNextCanSaveACopy) {
+  Designer designer;
+  SaveLevels(designer, {1, 2, 4});
+  designer.Click("next");
+  designer.Click("save");
+  EXPECT_EQ(designer.LevelText(5), designer.LevelText(4));
+
+  designer.Click("new");
+  designer.Click("save");
+  EXPECT_EQ(designer.LevelText(3),
+            R"({"width":10,"height":3,"carddeckcount":5,"carddeckChancePercent":50,"boardChancePercent":0,)"
+            R"("jokercardChancePercent":0,"levelCost":0,"levelTime":0,"star1Score":0,"star2Score":0,)"
+            R"("star3Score":0,"author":null,"cards":[]})");
+  EXPECT_THAT(designer.Status(), HasSubstr("the board has no cards"));
+}
+
+TEST(EditorFiles, AFailureNamesTheFileAndLeavesTheBoardAndTheFileAlone) {
+  Designer designer;
+  SaveLevels(designer, {1});
+  const std::string sound = designer.LevelText(1);
+  designer.Place(4, 0);
+  designer.ExpectError("2.txt");
+  for (const std::string& damaged :
+       {sound.substr(0, 60), text::Replace(sound, R"("x":0)", R"("x":19)"), text::Replace(sound, "1.00000\\n", ""),
+        text::Replace(sound, R"("width":10)", R"("width":1000000)")}) {
+    Data::WriteWholeFile(designer.files.LevelPath(2), damaged);
+    designer.Editor().OpenLevel(2);
+    EXPECT_THAT(designer.Status(), testing::StartsWith("Data/text/MASTER/levels/2.txt: "));
+    EXPECT_EQ(std::pair(designer.Editor().totalCardCount, designer.Editor().width), std::pair(2, 10));
+    EXPECT_EQ(designer.LevelText(2), damaged);
+  }
+
+  fs::remove(designer.files.LevelPath(2));
+  fs::create_directory(designer.files.LevelPath(2));
+  designer.Click("save");
+  EXPECT_THAT(designer.Status(), HasSubstr("2.txt: cannot be written"));
+  EXPECT_TRUE(designer.Editor().HasUnsavedChanges());
+}
+
+TEST(EditorFiles, PackagesKeepTheirRangesAroundAMissingLevel) {
+  Designer designer;
+  SaveLevels(designer, {1, 3, 4, 5});
+  Data::WriteWholeFile(
+      designer.files.PackInfoPath(),
+      R"({"names":["a","b"],"desc":["x","y"],"levelcount":[3,2],"reward":[7,8],"cost":[100,200]})");
+  designer.Click("package");
+
+  const std::string text = Data::ReadWholeFile(designer.files.PackPath());
+  EXPECT_THAT(text, testing::StartsWith(R"([{"name":"a","index":0,"desc":"x","reward":7,"levels":[{)"));
+  const std::vector<Data::Pack> packs = Data::ReadPacks(text);
+  EXPECT_EQ(packs.at(0).levels.size(), 1u);
+  const Data::Level& last = packs.at(1).levels.at(1);
+  EXPECT_EQ(std::tuple(last.packIndex, last.levelIndex, last.levelCost), std::tuple(1, 1, 200));
+  EXPECT_THAT(designer.Status(), AllOf(HasSubstr("3 of 5"), HasSubstr("level 2")));
+}
+
+TEST(EditorFiles, TheBulkChangeGoesByLevelIdAndWritesNothingWhenALevelIsMalformed) {
+  Designer designer;
+  SaveLevels(designer, {1, 2, 3});
+  const std::string untouched = designer.LevelText(1);
+  const fs::path info = designer.folder / "Data/EditorLevelInfo/info.txt";
+  Data::WriteWholeFile(info, R"([{"levelId":9}, {"levelId":3,"levelTime":60,"carddeckCount":12,)"
+                             R"("carddeckchancepercent":30,"boardChancePercent":40}])");
+  designer.Click("bulk");
+  const Data::Level changed = designer.files.LoadLevel(3);
+  EXPECT_EQ(std::tuple(changed.levelTime, changed.carddeckcount, changed.carddeckChancePercent,
+                       changed.boardChancePercent),
+            std::tuple(60, 12, 30, 40));
+  EXPECT_THAT(designer.Status(), HasSubstr("no such level: 9"));
+  EXPECT_EQ(designer.TextOf("carddeckCount"), "12") << "level 3 is open";
+
+  Data::WriteWholeFile(designer.files.LevelPath(2), "{");
+  Data::WriteWholeFile(info, R"([{"levelId":1}, {"levelId":2}])");
+  designer.ExpectError("2.txt");
+  designer.Click("bulk");
+  EXPECT_EQ(designer.LevelText(1), untouched);
+}
+
+TEST(EditorFiles, TheExportTreeStaysInItsFolder) {
+  Designer designer;
+  const OnScopeExit goBack([before = fs::current_path()] { fs::current_path(before); });
+  fs::current_path(designer.folder.Path());
+  Data::Root root;
+  root.packs.resize(9);
+  root.packs[7] = {.name = "Sea side_1.", .levels = {{.levelCost = 1}, {.levelCost = 2}}};
+  root.packs[8] = {.name = "/../../up", .levels = {{}}};
+  ExportLevels(root, "B");
+  EXPECT_EQ(Data::ReadLevel(Data::ReadWholeFile("Assets/Data/text/B/000_NORMAL/007_Seaside1/2.txt")).levelCost, 2);
+  EXPECT_TRUE(fs::exists("Assets/Data/text/B/000_NORMAL/008_up/1.txt"));
+  for (const char* set : {"..", "../x", "/tmp"}) EXPECT_THROW(ExportLevels(root, set), Data::FormatError);
+
+  designer.Click("export");
+  const auto packages = fs::directory_iterator("Assets/Data/text/MASTER/000_NORMAL");
+  EXPECT_EQ(std::distance(begin(packages), end(packages)), std::ssize(DataContainer::Data().packs));
+}
+
+TEST(EditorPlay, ALevelIsPlayedToItsEndBesideARunningGameAndLeadsBack) {
+  Designer designer;
+  const engine::FolderLock runningGame(designer.DataDir());
+  designer.Click("play");
+  EXPECT_THAT(designer.Status(), HasSubstr("Save level 1 first"));
+  designer.Click("ranks/FIVE");
+  designer.Place(8, 2);
+  designer.Click("save");
+  designer.Place(0, 0);
+  designer.Click("play");
+
+  lobby::AwaitScene(designer, "PlayScene");
+  ASSERT_TRUE(designer.WaitUntil(LevelGame::IsAtRest));
+  EXPECT_THAT(LevelGame::UncoveredRanks(), testing::ElementsAre(5));
+  designer.Tap("PlayScene/hammer");
+  designer.Wait(1);
+  designer.Tap(LevelGame::Uncovered(5).GetObject());
+  lobby::AwaitPopup(designer, "ResultPopup");
+  designer.Wait(2);
+  designer.Tap("ResultPopup/next");
+
+  lobby::AwaitScene(designer, "EditorScene");
+  EXPECT_EQ(designer.Editor().totalCardCount, 2) << "the unsaved card is still there";
+  designer.Place(0, 0);
+  EXPECT_EQ(designer.Editor().totalCardCount, 3);
+  EXPECT_FALSE(fs::exists(designer.DataDir() / "prefs.sqlite"));
+}
+
+}  // namespace
