@@ -9,6 +9,15 @@ import grid
 AUTHOR = "Cardmere"
 
 
+def designer_of(path):
+    """Who has made this level their own by signing it in the editor, if anybody."""
+    try:
+        author = json.loads(path.read_text(encoding="utf-8")).get("author")
+    except (FileNotFoundError, ValueError):
+        return None
+    return None if author == AUTHOR else author
+
+
 def level_file(level, cost, cards):
     content = {
         "width": grid.WIDTH,

@@ -21,7 +21,11 @@ def write_if_changed(path, text):
 def write_campaign(folder, packages, levels, boards):
     for number, (level, cards) in enumerate(zip(levels, boards), start=1):
         cost = packages[package_of(level)]["cost"]
-        write_if_changed(folder / "levels" / f"{number}.txt", authoring.level_file(level, cost, cards))
+        path = folder / "levels" / f"{number}.txt"
+        if designer := authoring.designer_of(path):
+            print(f"generate: kept {path.name}, which is by {designer}")
+        else:
+            write_if_changed(path, authoring.level_file(level, cost, cards))
     counts = [sum(package_of(level) == index for level in levels) for index in range(len(packages))]
     write_if_changed(folder / "PackInfo.txt", authoring.pack_info(packages, counts))
 
