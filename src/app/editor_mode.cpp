@@ -22,7 +22,7 @@ void EnterEditorMode() {
   RegisterEditorContent();
   // No lessons; and since nothing leaves the machine, there is nothing to consent to.
   Prefs::SetInt("EDITOR_MODE", 1);
-  Tarnwick::Platform::SetTOSAgreed(true);
+  Prefs::SetString(ToText(Tarnwick::Platform::CONSENT::TOS_Agreed), "yes");
   *Director::firstScene = EditorSceneHandler::kName;
   for (const char* lobby : {"MainScene", "PackageScene"}) Scene::Redirect(lobby, EditorSceneHandler::kName);
 }

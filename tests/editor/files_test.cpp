@@ -149,6 +149,7 @@ TEST(EditorPlay, ALevelIsPlayedToItsEndBesideARunningGameAndLeadsBack) {
   designer.Place(8, 2);
   designer.Click("save");
   designer.Place(0, 0);
+  lobby::SetOwned("hammer", 1);
   designer.Click("play");
 
   lobby::AwaitScene(designer, "PlayScene");

@@ -35,7 +35,7 @@ const ClassTable& Card::Class() const {
 
 void Card::Awake() {
   collider = GetObject().Get<BoxCollider>();
-  bg->OnSpriteChanged.Add(*this, &Card::ReadRankFromFace);
+  bg->OnSpriteChanged.Add(*this, &Card::OnFaceChanged);
 }
 
 void Card::SetCard(int rank) {
@@ -50,9 +50,10 @@ void Card::SetBGColor() {
   bg->SetColor(layerColor[std::max(index.z - 1, 0) % layerColor.size()].WithAlpha(kFaceAlpha));
 }
 
-void Card::ReadRankFromFace() {
+void Card::OnFaceChanged() {
   const std::string_view face = bg->SpriteName();
   cardNumber = face == kRandomFace ? 0 : text::ParseInt(face.substr(0, face.size() - 1)).value_or(cardNumber);
+  underlay->SetSprite(cardNumber == 0 ? "" : face);
 }
 
 void Card::SetCardAbility(CARD_ABILITY value) {

@@ -42,6 +42,8 @@ class Card final : public Component {
   Data::CardData ToRecord() const;
 
   Ref<Sprite> bg, ability;
+  // Repeats a fixed rank under the translucent face, where a red one would be too faint to read.
+  Ref<Sprite> underlay;
   Ref<Label> layerText;
   CARD_ABILITY cardKind = CARD_ABILITY::BASE;
   // Of a card that was read from a file: the cells that it lies on.
@@ -65,7 +67,7 @@ class Card final : public Component {
   void HoldRightButton();
   void ReadKeys();
   void TurnBy(float degrees);
-  void ReadRankFromFace();
+  void OnFaceChanged();
 
   std::vector<Ref<Card>> topCards, bottomCards;
   Data::Cell index;

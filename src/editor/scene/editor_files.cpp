@@ -36,12 +36,16 @@ int CountLevels(const std::vector<Data::Pack>& packs) {
 
 Data::AuthoringFolder EditorSceneHandler::Folder() const { return {dataFolder, DataContainer::GetPostfix()}; }
 
+std::string EditorSceneHandler::Shortened(const std::string& withPaths) const {
+  return text::Replace(withPaths, (dataFolder / "").string(), "");
+}
+
 void EditorSceneHandler::Attempt(const Action& operation) {
   try {
     operation();
   } catch (const Data::FormatError& failure) {
     Log::Error("{}", failure.what());
-    status->Fail(text::Replace(failure.what(), (dataFolder / "").string(), ""));
+    status->Fail(Shortened(failure.what()));
   }
 }
 
@@ -65,7 +69,7 @@ void EditorSceneHandler::SaveLevel() {
     Log::Info("<color=lime>{0} Level Save!</color>", levelIndex);
     const std::vector<std::string> problems = Data::FindProblems(level);
     if (!problems.empty()) return status->Warn("editor_saved_unsound", levelIndex, FirstOf(problems));
-    status->Confirm("editor_saved", levelIndex, Folder().LevelPath(levelIndex).string());
+    status->Confirm("editor_saved", levelIndex, Shortened(Folder().LevelPath(levelIndex)));
   });
 }
 
@@ -86,7 +90,7 @@ void EditorSceneHandler::LoadLevel() {
     if (!Folder().HasLevel(levelIndex)) return status->Inform("editor_no_file", levelIndex, GetTextPath().string());
     Show(ReadLevelFile());
     stored = {levelIndex, ToRecord()};
-    status->Inform("editor_loaded", levelIndex, Folder().LevelPath(levelIndex).string());
+    status->Inform("editor_loaded", levelIndex, Shortened(Folder().LevelPath(levelIndex)));
   });
 }
 
@@ -115,7 +119,7 @@ void EditorSceneHandler::MakePackage() {
         std::accumulate(info.levelcount.begin(), info.levelcount.begin() + std::ssize(packs), int64_t{0});
     if (packed < wanted) return status->Warn("editor_packed_short", packed, wanted, GetNextLevelIndex());
     if (folder.HasLevel(packed + 1)) return status->Warn("editor_packed_more", packed, packed + 1);
-    status->Confirm("editor_packed", packed, folder.PackPath().string());
+    status->Confirm("editor_packed", packed, Shortened(folder.PackPath()));
   });
 }
 

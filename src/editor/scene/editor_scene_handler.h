@@ -143,6 +143,8 @@ class EditorSceneHandler final : public SceneHandler, public EditChoices {
 
   Data::AuthoringFolder Folder() const;
   Data::Level ReadLevelFile() const;
+  // Leaves the data folder out of the paths in a text.
+  std::string Shortened(const std::string& withPaths) const;
   // Runs a file operation and reports its failure.
   void Attempt(const Action& operation);
 

@@ -22,6 +22,7 @@ void BuildCard(Object& root) {
   node.Add<BoxCollider>(EPrefab::Card::kColliderSize);
   // The face is translucent. The paper behind it keeps a pile readable, and lets the next card just show.
   node.Image("paper", "editor_card");
+  card.underlay = node.Image("underlay", "");
   card.bg = node.Image("bg", "card_joker");
   card.ability = node.Image("ability", "").Hidden();
   const Node tab = node.Icon("layer", "disc", {0, 1.55f}, 0.85f).Tinted(kInk);
