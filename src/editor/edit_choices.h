@@ -21,7 +21,8 @@ struct EditChoices {
       "BASE", "BARRIER", "RANDOM", "MOVE", "LINK1", "LINK2", "MULTIBARRIER", "CURTAIN"};
   // The picture that each ability lays over its card.
   static constexpr std::array<std::string_view, 8> kAbilitySprites{
-      "", "card_barrier", "card_random", "card_move", "card_link1", "card_link2", "card_moss_3", "card_curtain"};
+      "",           "card_barrier", "card_random", "card_move",
+      "card_link1", "card_link2",   "card_moss_3", "card_curtain"};
 
   static inline PerRun<EDIT_MODE> editMode;
 };

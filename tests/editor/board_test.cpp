@@ -1,5 +1,5 @@
-#include "editor/designer.h"
 #include "engine/render/sprite.h"
+#include "support/designer.h"
 
 using engine::Key;
 using testing::HasSubstr;
@@ -75,8 +75,8 @@ TEST(EditorBoard, TheCardsBelowFollowInFullWithAAndByHalvesWithW) {
   const std::array cards{&designer.Place(6, 1), &designer.Place(5, 1), &designer.Place(7, 1),
                          &designer.Place(6, 1)};
   designer.Click("mode");
-  for (const auto& [key, shares] :
-       {std::pair(Key::A, std::array{1.f, 1.f, 1.f, 1.f}), std::pair(Key::W, std::array{0.f, .5f, .5f, 1.f})}) {
+  for (const auto& [key, shares] : {std::pair(Key::A, std::array{1.f, 1.f, 1.f, 1.f}),
+                                    std::pair(Key::W, std::array{0.f, .5f, .5f, 1.f})}) {
     std::vector<Vec2> before;
     for (const auto* card : cards) before.push_back(Designer::PlaceOf(*card));
     designer.Hold(key);

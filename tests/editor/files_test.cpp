@@ -1,9 +1,9 @@
 #include "core/data/data_container.h"
-#include "editor/designer.h"
 #include "editor/files/level_export.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/folder_lock.h"
+#include "support/designer.h"
 #include "support/level_game.h"
 
 namespace fs = std::filesystem;
@@ -66,9 +66,9 @@ TEST(EditorFiles, AFailureNamesTheFileAndLeavesTheBoardAndTheFileAlone) {
   const std::string sound = designer.LevelText(1);
   designer.Place(4, 0);
   designer.ExpectError("2.txt");
-  for (const std::string& damaged :
-       {sound.substr(0, 60), text::Replace(sound, R"("x":0)", R"("x":19)"), text::Replace(sound, "1.00000\\n", ""),
-        text::Replace(sound, R"("width":10)", R"("width":1000000)")}) {
+  for (const std::string& damaged : {sound.substr(0, 60), text::Replace(sound, R"("x":0)", R"("x":19)"),
+                                     text::Replace(sound, "1.00000\\n", ""),
+                                     text::Replace(sound, R"("width":10)", R"("width":1000000)")}) {
     Data::WriteWholeFile(designer.files.LevelPath(2), damaged);
     designer.Editor().OpenLevel(2);
     EXPECT_THAT(designer.Status(), testing::StartsWith("Data/text/MASTER/levels/2.txt: "));
@@ -131,7 +131,8 @@ TEST(EditorFiles, TheExportTreeStaysInItsFolder) {
   root.packs[7] = {.name = "Sea side_1.", .levels = {{.levelCost = 1}, {.levelCost = 2}}};
   root.packs[8] = {.name = "/../../up", .levels = {{}}};
   ExportLevels(root, "B");
-  EXPECT_EQ(Data::ReadLevel(Data::ReadWholeFile("Assets/Data/text/B/000_NORMAL/007_Seaside1/2.txt")).levelCost, 2);
+  EXPECT_EQ(
+      Data::ReadLevel(Data::ReadWholeFile("Assets/Data/text/B/000_NORMAL/007_Seaside1/2.txt")).levelCost, 2);
   EXPECT_TRUE(fs::exists("Assets/Data/text/B/000_NORMAL/008_up/1.txt"));
   for (const char* set : {"..", "../x", "/tmp"}) EXPECT_THROW(ExportLevels(root, set), Data::FormatError);
 

@@ -26,7 +26,9 @@ bool Scene::Back(Value param) {
   return previous.has_value();
 }
 
-void Scene::Redirect(std::string name, std::string target) { (*redirects)[std::move(name)] = std::move(target); }
+void Scene::Redirect(std::string name, std::string target) {
+  (*redirects)[std::move(name)] = std::move(target);
+}
 
 void Scene::StartChange(std::string_view name, Value param, bool isBackward) {
   if (const auto found = redirects->find(name); found != redirects->end()) name = found->second;

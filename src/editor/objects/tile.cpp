@@ -51,7 +51,8 @@ int Tile::GetHeightestLayerIndex() const {
 }
 
 Card* Tile::GetHeightestLayerCard() const {
-  const auto top = std::ranges::max_element(cardList, {}, [](const Ref<Card>& card) { return card->GetIndex().z; });
+  const auto top =
+      std::ranges::max_element(cardList, {}, [](const Ref<Card>& card) { return card->GetIndex().z; });
   return top == cardList.end() ? nullptr : top->Get();
 }
 

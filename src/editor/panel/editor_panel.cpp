@@ -49,5 +49,5 @@ void EditorPanel::ShowSelection() {
   selectionMark->GetTransform().SetPosition(card->MyTransform().Position() + kMarkOffset);
   selectionMark->GetTransform().SetRotation(card->MyTransform().Rotation());
   selectionText->SetText(Localized("editor_selection", Data::FormatBottomCards({card->GetIndex()}),
-                                    card->GetBottomCardCount(), card->GetTopCardCount()));
+                                   card->GetBottomCardCount(), card->GetTopCardCount()));
 }

@@ -87,7 +87,8 @@ void EditorSceneHandler::LoadLevel() {
   cardNum = CARD_NUM::RANDOM;
   cardAbility = CARD_ABILITY::BASE;
   Attempt([this] {
-    if (!Folder().HasLevel(levelIndex)) return status->Inform("editor_no_file", levelIndex, GetTextPath().string());
+    if (!Folder().HasLevel(levelIndex))
+      return status->Inform("editor_no_file", levelIndex, GetTextPath().string());
     Show(ReadLevelFile());
     stored = {levelIndex, ToRecord()};
     status->Inform("editor_loaded", levelIndex, Shortened(Folder().LevelPath(levelIndex)));
@@ -101,7 +102,8 @@ void EditorSceneHandler::PlayGame() {
     // The game only ever gets levels that have passed this check.
     const std::vector<std::string> problems = Data::FindProblems(level);
     if (!problems.empty()) return status->Warn("editor_unplayable", levelIndex, FirstOf(problems));
-    HasUnsavedChanges() ? status->Warn("editor_played_file", levelIndex) : status->Inform("editor_played", levelIndex);
+    HasUnsavedChanges() ? status->Warn("editor_played_file", levelIndex)
+                        : status->Inform("editor_played", levelIndex);
     StartPlayTest(level);
   });
 }
@@ -126,8 +128,10 @@ void EditorSceneHandler::MakePackage() {
 void EditorSceneHandler::AuthorAllLevel() {
   Attempt([this] {
     const std::string set = Prefs::GetString(DataSetLoader::DATA_SET_KEY);
-    const fs::path folder = ExportLevels(DataContainer::Data(), set.empty() ? DataSetLoader::MASTER_NAME : set);
-    status->Confirm("editor_exported", CountLevels(DataContainer::Data().packs), fs::absolute(folder).string());
+    const fs::path folder =
+        ExportLevels(DataContainer::Data(), set.empty() ? DataSetLoader::MASTER_NAME : set);
+    status->Confirm("editor_exported", CountLevels(DataContainer::Data().packs),
+                    fs::absolute(folder).string());
   });
 }
 

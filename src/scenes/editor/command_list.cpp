@@ -14,7 +14,8 @@ constexpr TextStyle kText = kLight.Sized(0.53f);
 Node AddCommands(const Node& list, const std::vector<std::string>& names) {
   for (int i = 0; i < std::ssize(names); ++i) {
     const Node row = list.Group(names[i], Vec2(i / kRows - 1, 1 - i % kRows) * kCell);
-    row.Text("key", Key("editor_key_" + names[i]), {kKeyWidth, 0}, kText.Colored(kGold), kKeyWidth).AlignedRight();
+    row.Text("key", Key("editor_key_" + names[i]), {kKeyWidth, 0}, kText.Colored(kGold), kKeyWidth)
+        .AlignedRight();
     row.Text("effect", Key("editor_do_" + names[i]), {kKeyWidth + 0.4f, 0}, kText, kCell.x - kKeyWidth - 0.6f)
         .AlignedLeft();
   }

@@ -25,7 +25,7 @@ void BuildCard(Object& root) {
   card.underlay = node.Image("underlay", "");
   card.bg = node.Image("bg", "card_joker");
   card.ability = node.Image("ability", "").Hidden();
-  const Node tab = node.Icon("layer", "disc", {0, 1.55f}, 0.85f).Tinted(kInk);
+  const Node tab = node.Icon("layer", "disc", {0, 1.72f}, 0.8f).Tinted(kInk);
   card.layerText = tab.Text("label", {}, {}, kLight.Sized(0.58f));
 }
 

@@ -42,12 +42,14 @@ Node AddBar(const Node& screen, std::string name, Edge edge, float height) {
 void AddFileRow(const Node& row, EditorSceneHandler& editor, EditorPanel& panel) {
   row.Text("caption", Key("editor_level"), {-10.9f, 0}, kTitle, 3);
   row.RoundButton("prev", Hue::BLUE, "icon_left", {-8.4f, 0}, 1.4f).OnClick("OnClickPrevLevel");
-  NumberField(row, "levelIndex", {-6.3f, 0}, 1.7f,
-              {[&editor] { return editor.levelIndex; }, [&editor](int number) { editor.OpenLevel(number); }, 1})
+  NumberField(
+      row, "levelIndex", {-6.3f, 0}, 1.7f,
+      {[&editor] { return editor.levelIndex; }, [&editor](int number) { editor.OpenLevel(number); }, 1})
       .Scaled(1.45f);
   row.RoundButton("next", Hue::BLUE, "icon_right", {-4.2f, 0}, 1.4f).OnClick("OnClickNextLevel");
-  panel.unsavedMark =
-      row.Text("unsaved", Key("editor_unsaved"), {-3.1f, 0}, kBarText.Colored(kGold), 3.8f).AlignedLeft().Hidden();
+  panel.unsavedMark = row.Text("unsaved", Key("editor_unsaved"), {-3.1f, 0}, kBarText.Colored(kGold), 3.8f)
+                          .AlignedLeft()
+                          .Hidden();
   row.SmallButton("new", Hue::BLUE, Key("editor_new"), {2.8f, 0}, 3.6f).OnClick("OnClickCreateBoard");
   row.SmallButton("save", Hue::GOLD, Key("editor_save"), {6.6f, 0}, 3.6f).OnClick("OnClickSaveLevel");
   row.SmallButton("play", Hue::GREEN, Key("editor_play"), {10.5f, 0}, 3.8f).OnClick("OnClickPlayGame");
@@ -55,7 +57,8 @@ void AddFileRow(const Node& row, EditorSceneHandler& editor, EditorPanel& panel)
 
 void AddViewRow(const Node& row, EditorSceneHandler& editor) {
   row.Plate("bg", "rounded", {}, {kBarWidth, 1.3f}).Tinted(kBarColor);
-  editor.mode = row.SmallButton("mode", Hue::VIOLET, {}, {-8.7f, 0}, 9.6f).Scaled(0.74f).OnClick("ToggleMode");
+  editor.mode =
+      row.SmallButton("mode", Hue::VIOLET, {}, {-8.7f, 0}, 9.6f).Scaled(0.74f).OnClick("ToggleMode");
   editor.textCardCount = row.Text("cardCount", {}, {-4.2f, 0}, kBarText).AlignedLeft();
   editor.higherLayer = row.Text("higherLayer", {}, {0.2f, 0}, kBarText).AlignedLeft();
   row.Text("caption", Key("editor_show_layer"), {10.4f, 0}, kBarText, 5.6f).AlignedRight();
@@ -70,8 +73,9 @@ void AddStatusLine(const Node& line, EditorSceneHandler& editor) {
   auto& status = line.Add<StatusLine>();
   status.plate = line.Plate("bg", "rounded", {}, {kBarWidth, 1.5f}).Tinted(kBarColor);
   status.icon = line.Icon("icon", "", {0.8f - kBarWidth / 2, 0}, 0.9f);
-  status.label = line.Paragraph("label", {}, {1.6f - kBarWidth / 2, 0}, {kBarWidth - 2, 1.4f}, kLight.Sized(0.56f))
-                     .AlignedLeft();
+  status.label =
+      line.Paragraph("label", {}, {1.6f - kBarWidth / 2, 0}, {kBarWidth - 2, 1.4f}, kLight.Sized(0.56f))
+          .AlignedLeft();
   editor.status = status;
 }
 

@@ -58,18 +58,20 @@ void AddAbilities(const Node& grid, EditorPanel& panel) {
 // A captioned field at that place of a grid of two columns. Its caption is the text "editor_<name>".
 void AddNumber(const Node& grid, int place, const std::string& name, Number number) {
   const Vec2 start{place % 2 == 0 ? kLeft : -kLeft - kColumnWidth, -(place / 2) * kRowHeight};
-  grid.Text("caption", Key("editor_" + name), start, kCaption, kColumnWidth - kFieldWidth - 0.1f).AlignedLeft();
+  grid.Text("caption", Key("editor_" + name), start, kCaption, kColumnWidth - kFieldWidth - 0.1f)
+      .AlignedLeft();
   NumberField(grid, name, start + Vec2(kColumnWidth - kFieldWidth / 2, 0), kFieldWidth, std::move(number));
 }
 
-Number OfSelectedCard(Editor& editor, int EPrefab::Card::*field, int least, int most) {
-  return {[&editor, field] { return editor.selected ? std::optional(*editor.selected.*field) : std::nullopt; },
-          [&editor, field](int value) { *editor.selected.*field = value; }, least, most};
+Number OfSelectedCard(Editor& editor, int EPrefab::Card::* field, int least, int most) {
+  return {
+      [&editor, field] { return editor.selected ? std::optional(*editor.selected.*field) : std::nullopt; },
+      [&editor, field](int value) { *editor.selected.*field = value; }, least, most};
 }
 
-Number OfLevel(Editor& editor, int Editor::*field, int most = Number().most) {
-  return {[&editor, field] { return editor.*field; }, [&editor, field](int value) { editor.*field = value; }, 0,
-          most};
+Number OfLevel(Editor& editor, int Editor::* field, int most = Number().most) {
+  return {[&editor, field] { return editor.*field; }, [&editor, field](int value) { editor.*field = value; },
+          0, most};
 }
 
 void AddCardSection(const Node& section, Editor& editor, EditorPanel& panel) {
@@ -80,7 +82,8 @@ void AddCardSection(const Node& section, Editor& editor, EditorPanel& panel) {
       section.Text("selection", {}, {kLeft, -7.1f}, kCaption.Colored(kSoftInk), kInnerWidth).AlignedLeft();
   const Node grid = section.Group("values", {0, -7.9f});
   AddNumber(grid, 0, "moveTurn", OfSelectedCard(editor, &EPrefab::Card::moveTurn, 1, 99));
-  AddNumber(grid, 1, "randomChancePercent", OfSelectedCard(editor, &EPrefab::Card::randomChancePercent, 0, 100));
+  AddNumber(grid, 1, "randomChancePercent",
+            OfSelectedCard(editor, &EPrefab::Card::randomChancePercent, 0, 100));
 }
 
 void AddLevelSection(const Node& section, Editor& editor) {
@@ -89,8 +92,8 @@ void AddLevelSection(const Node& section, Editor& editor) {
        {[&editor] { return editor.width; }, [&editor](int width) { editor.Resize(width, editor.height); }, 1,
         Editor::kLargestWidth}},
       {"height",
-       {[&editor] { return editor.height; }, [&editor](int height) { editor.Resize(editor.width, height); }, 1,
-        Editor::kLargestHeight}},
+       {[&editor] { return editor.height; }, [&editor](int height) { editor.Resize(editor.width, height); },
+        1, Editor::kLargestHeight}},
       {"carddeckCount", OfLevel(editor, &Editor::carddeckCount)},
       {"carddeckChancePercent", OfLevel(editor, &Editor::carddeckChancePercent, 100)},
       {"levelCost", OfLevel(editor, &Editor::levelCost)},
@@ -109,7 +112,8 @@ void AddLevelSection(const Node& section, Editor& editor) {
   const float y = -(place / 2) * kRowHeight;
   grid.Text("caption", Key("editor_author"), {-kLeft - kColumnWidth, y}, kCaption, 1.5f).AlignedLeft();
   TextField(
-      grid, "author", {-kLeft - kAuthorWidth / 2, y}, kAuthorWidth, [&editor] { return std::string(editor.author); },
+      grid, "author", {-kLeft - kAuthorWidth / 2, y}, kAuthorWidth,
+      [&editor] { return std::string(editor.author); },
       [&editor](const std::string& name) { editor.author = std::string(text::Trim(name)); });
 }
 
@@ -130,8 +134,11 @@ void AddFileSection(const Node& section) {
 
 void AddSidePanel(const Node& screen, Editor& editor, EditorPanel& panel) {
   constexpr Vec2 kView = engine::Screen::kDesignView;
-  const Node side = screen.Pinned(Edge::RIGHT).Group("side", {(kView.x - kPanelWidth) / 2, 0}).AtDepth(kControlsZ - 2);
-  side.Panel("body", {}, {kPanelWidth, kView.y}).AtDepth(1).Add<BoxCollider>(Vec2(kPanelWidth, kBeyondAnyView.y));
+  const Node side =
+      screen.Pinned(Edge::RIGHT).Group("side", {(kView.x - kPanelWidth) / 2, 0}).AtDepth(kControlsZ - 2);
+  side.Panel("body", {}, {kPanelWidth, kView.y})
+      .AtDepth(1)
+      .Add<BoxCollider>(Vec2(kPanelWidth, kBeyondAnyView.y));
   AddCardSection(AddSection(side, "card", {}, 8.8f), editor, panel);
   AddLevelSection(AddSection(side, "level", Key("editor_level"), -0.3f), editor);
   AddFileSection(AddSection(side, "files", Key("editor_all_levels"), -7.2f));

@@ -68,6 +68,8 @@ void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const {
   WriteWholeFile(PackPath(), WritePacks(packs));
 }
 
-std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) { return Load(file, ReadLevelInfos); }
+std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) {
+  return Load(file, ReadLevelInfos);
+}
 
 }  // namespace Data

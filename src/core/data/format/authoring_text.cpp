@@ -187,7 +187,9 @@ PackInfo ReadPackInfo(std::string_view text) {
   return info;
 }
 
-std::vector<LevelInfo> ReadLevelInfos(std::string_view text) { return Read<std::vector<LevelInfo>>(text, "changes"); }
+std::vector<LevelInfo> ReadLevelInfos(std::string_view text) {
+  return Read<std::vector<LevelInfo>>(text, "changes");
+}
 
 std::string WritePacks(const std::vector<Pack>& packs) {
   Json array = Writer::ToJson(packs);

@@ -7,8 +7,8 @@
 
 namespace Data {
 
-// Why a level's cards could not even be laid out, one line for each reason. The editor opens any level that is
-// free of these.
+// Why a level's cards could not even be laid out, one line for each reason. The editor opens any level that
+// is free of these.
 std::vector<std::string> FindDamage(const Level& level);
 // The damage, and every other reason why a level could not be played. Empty for a sound level.
 std::vector<std::string> FindProblems(const Level& level);

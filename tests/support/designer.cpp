@@ -1,4 +1,4 @@
-#include "editor/designer.h"
+#include "support/designer.h"
 
 #include "engine/render/camera.h"
 #include "support/lobby.h"
