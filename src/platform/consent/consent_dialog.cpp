@@ -44,7 +44,7 @@ const ClassTable& ConsentGate::Class() const {
 
 void ConsentGate::Initialize(const TNConsentSetting& setting) {
   ConsentDialog::Initialize(setting);
-  for (CheckBox* toggle : GetObject().GetAllInChildren<CheckBox>(Inactive::INCLUDE)) toggle->SetOn(false);
+  for (Toggle* toggle : GetObject().GetAllInChildren<Toggle>(Inactive::INCLUDE)) toggle->SetIsOn(false);
   CheckToggleStatus();
 }
 
@@ -123,10 +123,11 @@ void ConsentTargetingAds::Initialize(const TNConsentSetting& setting) {
 }
 
 void ConsentTargetingAds::Show() {
-  targetingAdsToggle->SetOn(Platform::IsTargetingAdsAgreed());
+  targetingAdsToggle->SetIsOn(Platform::IsTargetingAdsAgreed());
   ConsentDialog::Show();
 }
 
-void ConsentTargetingAds::OnClickTargetingAdsToggle(CheckBox& toggle) {
-  Platform::SetTargetingAdsAgreed(toggle.IsOn());
+// Show also changes the toggle, to the stored answer, and that is no new answer.
+void ConsentTargetingAds::OnClickTargetingAdsToggle(Toggle& toggle) {
+  if (toggle.IsOn() != Platform::IsTargetingAdsAgreed()) Platform::SetTargetingAdsAgreed(toggle.IsOn());
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/consent/check_box.h"
+#include "engine/canvas/controls.h"
+#include "engine/prelude.h"
 #include "platform/consent/consent_setting.h"
 
 // What the four consent dialogs share: the links to the maker's pages, and the event that ends the dialog.
 class ConsentDialog : public Component {
  public:
+  using Toggle = engine::canvas::Toggle;
+
   const ClassTable& Class() const override;
 
   // Once, before the first Show.
@@ -36,7 +39,7 @@ class ConsentGate : public ConsentDialog {
   Event<>& OnFinished() final { return OnDidClickStartPlaying; }
 
   Event<> OnDidClickStartPlaying;
-  Ref<CheckBox> termsOfServiceToggle;
+  Ref<Toggle> termsOfServiceToggle;
   Ref<Sprite> startButtonImage;
   // The start button's inactive and active look.
   std::array<std::string, 2> buttonSprites;
@@ -58,7 +61,7 @@ class ConsentEU final : public ConsentGate {
   const ClassTable& Class() const override;
   void Initialize(const TNConsentSetting& setting) override;
 
-  Ref<CheckBox> targetingAdsToggle;
+  Ref<Toggle> targetingAdsToggle;
   Ref<Label> termsOfServiceCompanyLabel, personalCompanyLabel;
 
  private:
@@ -73,7 +76,7 @@ class ConsentKR final : public ConsentGate {
   const ClassTable& Class() const override;
   void Initialize(const TNConsentSetting& setting) override;
 
-  Ref<CheckBox> protectionPolicyToggle;
+  Ref<Toggle> protectionPolicyToggle;
   Ref<Label> termsOfServicesLabel;
 
  private:
@@ -105,10 +108,10 @@ class ConsentTargetingAds final : public ConsentDialog {
   Event<>& OnFinished() override { return OnDidClickSave; }
 
   Event<> OnDidClickSave;
-  Ref<CheckBox> targetingAdsToggle;
+  Ref<Toggle> targetingAdsToggle;
   Ref<Label> termsOfServiceLabel;
 
  private:
-  void OnClickTargetingAdsToggle(CheckBox& toggle);
+  void OnClickTargetingAdsToggle(Toggle& toggle);
   void OnClickSaveButton() { OnDidClickSave.Raise(); }
 };

@@ -1,4 +1,5 @@
 #include "core/localization/localization_manager.h"
+#include "engine/render/sprite.h"
 #include "platform/consent/consent_dialog.h"
 #include "scenes/kit/kit.h"
 #include "scenes/platform/platform_templates.h"
@@ -25,20 +26,19 @@ Node Frame(Object& root, ConsentDialog& dialog, const Caption& title, float heig
   return panel;
 }
 
-// The whole row is the button. Its text is the child "label".
+// The whole row is the toggle, which sends the message when it changes. Its text is the child "label".
 Node CheckRow(const Node& panel, std::string name, const Caption& caption, float y, float height,
-              ConsentDialog& dialog, std::string message) {
+              ConsentDialog& dialog, const char* message) {
   const Node row = panel.BareButton(std::move(name), {0, y}, {kRowWidth, height});
   const Vec2 box{-kRowWidth / 2 + 1.5f, 0};
   row.Plate("bg", "row", {}, {kRowWidth, height});
   row.Icon("box", "checkbox", box, 1.5f);
   row.Paragraph("label", caption, {box.x + 1.4f, 0.05f}, {kRowWidth - 3.6f, height - 0.6f}).AlignedLeft();
 
-  auto& toggle = row.Add<CheckBox>();
-  toggle.checkmark = row.Icon("tick", "icon_check_green", box + Vec2(0.15f), 1.8f);
-  toggle.receiver = dialog;
-  toggle.message = std::move(message);
-  return row.OnClick(toggle, "Toggle");
+  auto& toggle = row.Add<engine::canvas::Toggle>();
+  toggle.graphic = row.Icon("tick", "icon_check_green", box + Vec2(0.15f), 1.8f).Get<Sprite>();
+  toggle.onValueChanged.Add(dialog, [&dialog, &toggle, message](bool) { dialog.Call(message, toggle); });
+  return row;
 }
 
 void Link(const Node& panel, std::string name, const Caption& caption, Vec2 at, const char* message) {
