@@ -5,6 +5,7 @@
 #include "platform/ext/string_ext.h"
 #include "platform/tools/tn_tool.h"
 #include "support/game.h"
+#include "ui/property_access.h"
 
 using namespace testing;
 using namespace Tarnwick;
@@ -93,14 +94,28 @@ TEST(ObjectExt, ReachesMembersByName) {
   EXPECT_EQ(ObjectExt::GetPropValue<int>(dial, "Level"), 7);
   EXPECT_THROW(ObjectExt::GetPropValue<bool>(dial, "Level"), std::invalid_argument);
   EXPECT_THROW(ObjectExt::SetFieldValue(dial, "Colour", 1), std::invalid_argument);
+
+  PropertyAccess::SetPropValue(dial, "level", 8);
+  PropertyAccess::SetPropValue(dial, "colour", 1);
+  EXPECT_EQ(PropertyAccess::GetPropValue<int>(dial, "Level"), 8);
+  EXPECT_EQ(PropertyAccess::GetPropValue<int>(dial, "Colour"), 0);
 }
 
-TEST(SceneGraph, IsReadFromItsResourceAndAFaultIsLocated) {
-  Game game({.boots = false});
-  EXPECT_THAT(SceneGraph::Get().value().uScenes.at(0).popups, Contains("SettingPopup"));
+TEST(SceneGraph, ListsExactlyTheScreensThatExist) {
+  Game game({.prepare = [] { Prefs::SetString("TOS_Agreed", "yes"); }});
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("PopupWnd"); }));
+  const auto namesBelow = [&](std::string_view root) {
+    std::vector<std::string> names;
+    for (const Object* screen : game.Get(root).Children()) names.push_back(screen->Name());
+    return names;
+  };
+  const SceneGraph::EngineScene listed = SceneGraph::Get().value().uScenes.at(0);
+  EXPECT_THAT(listed.scenes, UnorderedElementsAreArray(namesBelow("GameScene")));
+  EXPECT_THAT(listed.popups, UnorderedElementsAreArray(namesBelow("PopupWnd")));
+}
 
-  game.Setup().resources["SceneGraph.json"] = "{\n  ?";
-  game.Restart();
+TEST(SceneGraph, AFaultInItsResourceIsLocated) {
+  Game game({.resources = {{"SceneGraph.json", "{\n  ?"}}, .boots = false});
   game.ExpectError(" on Line:2  Col:3");
   EXPECT_FALSE(SceneGraph::Get());
 }

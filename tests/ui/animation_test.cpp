@@ -106,6 +106,37 @@ TEST_F(Animations, ABlinkCanBeStoppedAndAPopRotateEndsWhereItBegan) {
   EXPECT_EQ(ScaleOf("picture"), Vec3(1));
 }
 
+TEST_F(Animations, APressDoesNotCutShortTheFadeOfAButton) {
+  Build([](Node screen) { screen.ImageButton("button", "white", {}, {4, 4}); });
+  bool hasFaded = false;
+  NodeExt2::FadeOut(game.Get("button/bg"), 0.5f, true, [&] { hasFaded = true; });
+  TapAt({0, 0});
+  game.Wait(0.6);
+  EXPECT_TRUE(hasFaded);
+}
+
+TEST_F(Animations, EachMoveEndsTheOneBeforeAndArrivesWhereItShould) {
+  constexpr Ease kEase = Ease::OutBack;
+  using Go = Object&;
+  const std::pair<Tween (*)(Go), Vec2> cases[] = {
+      {[](Go go) { return NodeExt2::Slide2(go, {2, 4}, 1, kEase, 1); }, {3, 4}},
+      {[](Go go) { return NodeExt2::SlideLocal2(go, {2, 4}, 1, kEase, 1); }, {4, 6}},
+      {[](Go go) { return NodeExt2::SlideLocalAbs(go, {5, 7, 0}, 1, kEase, 1); }, {5, 7}},
+      {[](Go go) { return NodeExt2::SlideXAbs(go, 5, 1, kEase, 1); }, {5, 4}},
+      {[](Go go) { return NodeExt2::SlideYAbs(go, 5, 1, kEase, 1); }, {4, 5}},
+      {[](Go go) { return NodeExt2::SlideXYElastic(go, 1, -1, 1, 1, 0.3f); }, {3, 1}},
+      {[](Go go) { return NodeExt2::Bounce(go, 3, 2, 0.5f); }, {2, 2}}};
+  Object& doubled = Object::Create("doubled");
+  doubled.GetTransform().SetLocalScale(2);
+  for (const auto& [move, end] : cases) {
+    Object& go = doubled.AddChild("moved");
+    NodeExt2::SlideLocal2(go, {2, 2}, 5, kEase, 1);
+    move(go);
+    game.Wait(1.1);
+    EXPECT_THAT(go.GetTransform().LocalPosition(), IsAt(end.x, end.y));
+  }
+}
+
 TEST_F(Animations, APuddingReadsItsHeightLateAndLeavesNothingBehind) {
   Object& picture = BuildPicture();
   auto& pudding = picture.Add<PuddingAnimation>();

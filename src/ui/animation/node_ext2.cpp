@@ -151,14 +151,4 @@ void NodeExt2::PositionFromBottom(Object& go, float pixelOffset) {
   go.GetTransform().SetLocalY(unitsPerPixel * pixelOffset + halfHeight - camera->OrthographicSize());
 }
 
-void NodeExt2::SetPropValue(Component& target, std::string_view name, const Value& value) {
-  if (name.empty()) return;
-  target.Call("Set" + text::ToUpper(name.substr(0, 1)) + std::string(name.substr(1)), value);
-}
-
-std::string NodeExt2::GetPropValue(const Component& target, std::string_view name) {
-  const ClassTable::Reader* read = target.Class().FindProperty(name);
-  return read ? (*read)(target) : std::string();
-}
-
 }  // namespace TNCommon

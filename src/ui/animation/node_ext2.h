@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "ui/property_access.h"
 
 namespace TNCommon {
 
 // Small animations of one object: fades, spins, pops, slides and blinks. Durations are seconds. The fades
 // and blinks need a renderer on the object; without one they return an empty tween and never call back.
-class NodeExt2 {
+class NodeExt2 : public PropertyAccess {
  public:
   // The object shows once the tween starts.
   static Tween FadeIn(Object& go, float duration, float targetAlpha = 1, Action onComplete = {});
@@ -58,10 +59,6 @@ class NodeExt2 {
 
   // Stands the object that many pixels above the lower edge of the main camera's view.
   static void PositionFromBottom(Object& go, float pixelOffset);
-
-  // By the class's table: a property is written through its message "Set" + name, and read as text.
-  static void SetPropValue(Component& target, std::string_view name, const Value& value);
-  static std::string GetPropValue(const Component& target, std::string_view name);
 };
 
 }  // namespace TNCommon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "ui/property_access.h"
 
 class SlicedSprite;
 class SpriteCamera;
@@ -9,7 +10,7 @@ enum class STRETCH_SIDE { VIRTICAL, HORIZONTAL, BOTH };
 
 // Stretches the renderer on its object over a camera's view: a sliced sprite by its dimensions, anything else
 // by its scale. It does so when it starts and after every resize.
-class Stretcher final : public Component {
+class Stretcher final : public Component, public PropertyAccess {
  public:
   const ClassTable& Class() const override;
 

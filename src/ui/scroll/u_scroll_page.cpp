@@ -189,7 +189,8 @@ void UScrollPage::BuildIndicator() {
   while (indicators.size() < pages.size()) indicators.emplace_back(CreateIndicatorToggle(*indicatorRoot));
   for (; indicators.size() > pages.size(); indicators.pop_back()) indicators.back()->GetObject().Destroy();
   for (int i = 0; i < PageCount(); ++i) {
-    const float fromMiddle = static_cast<float>(i) - static_cast<float>(PageCount()) / 2;
+    const int middle = PageCount() / 2;
+    const auto fromMiddle = static_cast<float>(i - middle);
     indicators[i]->GetObject().Get<RectTransform>()->SetAnchoredPosition({indicatorSize.x * fromMiddle, 0});
   }
   UpdateIndicator();

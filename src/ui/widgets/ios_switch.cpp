@@ -134,6 +134,7 @@ void IOSSwitch::ButtonDown() {
 void IOSSwitch::ButtonUp() {
   isPressed = false;
   startTouchPos.reset();
+  FixHandlerColliderBounds();
   if (auto* item = handler->GetObject().Get<TouchUIItem>()) item->sendMessageTarget = GetObject();
   ResizeHandle(handlerSmallSize, kNarrowingSlowness * handlerScaleTweenSec);
   if (resizeSeconds <= 0) RestHandle(isOn);

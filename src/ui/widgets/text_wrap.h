@@ -20,7 +20,8 @@ class TextWrap {
   using customConverter = std::function<std::string(const ValType&)>;
 
   explicit TextWrap(Label& mesh) : mesh(mesh) {}
-  TextWrap(Label& mesh, ValType initial) : mesh(mesh) { setValue(std::move(initial)); }
+  // The format has no effect: a converter shapes the text.
+  TextWrap(Label& mesh, ValType initial, std::string_view /*format*/ = {}) : mesh(mesh) { setValue(std::move(initial)); }
 
   const ValType& Value() const { return myValue; }
   // Through the converter, if there is one.

@@ -26,6 +26,7 @@ void UIColorUpDown::SetColor(bool isChangeTheme) {
   if (buttonSprite) target = buttonSprite->GetObject();
   if (!target) target = GetObject();
 
+  for (Tinted& entry : tinted) entry.tween.Complete();
   tinted.clear();
   for (Renderer* renderer : target->GetAllInChildren<Renderer>(Inactive::INCLUDE)) {
     const bool isOnTarget = target == &renderer->GetObject();
@@ -35,18 +36,18 @@ void UIColorUpDown::SetColor(bool isChangeTheme) {
 }
 
 void UIColorUpDown::OnDown(TouchUIItem&) {
-  for (const auto& [renderer, restColor] : tinted) {
-    if (renderer) TweenTo(*renderer, target == &renderer->GetObject() ? downColor : restColor * downColor);
+  for (Tinted& entry : tinted) {
+    const bool isOnTarget = entry.renderer && target == &entry.renderer->GetObject();
+    TweenTo(entry, isOnTarget ? downColor : entry.upColor * downColor);
   }
 }
 
 void UIColorUpDown::OnUp(TouchUIItem&) {
-  for (const auto& [renderer, restColor] : tinted) {
-    if (renderer) TweenTo(*renderer, restColor);
-  }
+  for (Tinted& entry : tinted) TweenTo(entry, entry.upColor);
 }
 
-void UIColorUpDown::TweenTo(Renderer& renderer, Color color) const {
-  Tweens::Kill(renderer);
-  tween::Tint(renderer, color, tweenDuration);
+// Stops its own tween alone: somebody may be waiting for the end of a fade of the same renderer.
+void UIColorUpDown::TweenTo(Tinted& entry, Color color) const {
+  entry.tween.Kill();
+  if (entry.renderer) entry.tween = tween::Tint(*entry.renderer, color, tweenDuration);
 }

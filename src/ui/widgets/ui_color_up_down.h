@@ -30,12 +30,13 @@ class UIColorUpDown final : public UIItemControl {
   struct Tinted {
     Ref<Renderer> renderer;
     Color upColor;
+    Tween tween;
   };
 
   void OnEnable() override;
   void OnDisable() override;
   void Start() override { SetColor(false); }
-  void TweenTo(Renderer& renderer, Color color) const;
+  void TweenTo(Tinted& entry, Color color) const;
 
   std::vector<Tinted> tinted;
 };
