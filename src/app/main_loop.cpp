@@ -75,7 +75,8 @@ class MainLoop {
     window->HandleEvents();
     if (window->IsMinimised()) {
       engine::Window::WaitForEvent(kMinimisedWait);
-      return Clock::PassWithoutFrames(TakeElapsed());
+      Clock::PassWithoutFrames(TakeElapsed());
+      return Application::OnBackgroundTick.Raise();
     }
     Advance();
     stillFrames = window->Present() || engine::Input::HasPendingEvents() ? 0 : stillFrames + 1;

@@ -1,5 +1,6 @@
 #include "platform/alarm/alarm.h"
 
+#include "engine/runtime/application.h"
 #include <nlohmann/json.hpp>
 
 #include "services/notifications/local_notifications.h"
@@ -74,6 +75,15 @@ TEST_F(Alarms, OneThatFallsDueInPlayIsShownOnceAndOneMissedIsDropped) {
   game.Wait(3);
   EXPECT_THAT(Service().Shown(), ElementsAre(Field(&LocalNotifications::Notification::title, "due")));
   EXPECT_THAT(TitlesOnDevice(), ElementsAre("later"));
+}
+
+TEST_F(Alarms, OneThatFallsDueBehindAMinimisedWindowIsShownBeforeThePlayerIsBack) {
+  Register("due", 1);
+  const Tracked listener;
+  size_t shownOnReturn = 0;
+  engine::Application::OnPauseChanged.Add(listener, [&](bool) { shownOnReturn = Service().Shown().size(); });
+  game.Minimise(TimeSpan::Hours(2));
+  EXPECT_EQ(shownOnReturn, 1);
 }
 
 }  // namespace

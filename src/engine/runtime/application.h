@@ -17,6 +17,8 @@ class Application {
   static bool IsPaused();
   // Raised after the components have heard of it.
   static inline Event<bool> OnPauseChanged;
+  // A few times a second while the window is minimised, in place of the frames.
+  static inline Event<> OnBackgroundTick;
 
   // The program ends after this frame.
   static void Quit();

@@ -40,6 +40,7 @@ LocalNotifications::LocalNotifications() : file(Settings::Current().dataDir / kF
   Load();
   // A minimised game runs no frames, and may never run another.
   engine::Application::OnPauseChanged.Add(*this, [this](bool) { SaveChanges(); });
+  engine::Application::OnBackgroundTick.Add(*this, &LocalNotifications::ShowDue);
   engine::Routines::Start(CoWatch(this));
 }
 
@@ -63,7 +64,6 @@ bool LocalNotifications::unregistNotification(int index) {
 Routine LocalNotifications::CoWatch(Ref<LocalNotifications> self) {
   while (self) {
     self->ShowDue();
-    self->SaveChanges();
     co_await RealSeconds{kWatchSeconds};
   }
 }
@@ -77,6 +77,7 @@ void LocalNotifications::ShowDue() {
     if (engine::Desktop::HasWindow()) ShowOnDesktop(entry.second);
   }
   if (std::erase_if(scheduled, isDue) > 0) hasChanges = true;
+  SaveChanges();
 }
 
 void LocalNotifications::Load() try {

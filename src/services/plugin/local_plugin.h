@@ -42,7 +42,7 @@ class LocalPlugin final : public NativePlugin, public Tracked {
   void TrimMemory(int level);
 
   bool canStart = true;
-  bool isRotationLocked = true;
+  bool isRotationLocked = false;
   // One that is not listed is granted, and one that must be requested is granted when it is.
   std::map<std::string, int> permissions;
 
