@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -9,5 +10,6 @@ namespace engine {
 // The bytes of a PNG file; empty for a page of the art, whose pixels are not in memory. The back end
 // supplies it.
 std::string EncodePng(const Texture& texture);
+bool SavePng(const Texture& texture, const std::filesystem::path& file);
 
 }  // namespace engine

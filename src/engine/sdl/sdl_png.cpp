@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/png.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ std::string EncodePng(const Texture& texture) {
     return count;
   };
   return surface && IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? bytes : "";
+}
+
+bool SavePng(const Texture& texture, const std::filesystem::path& file) {
+  const std::string bytes = EncodePng(texture);
+  return !bytes.empty() && files::Replace(file, bytes);
 }
 
 }  // namespace engine

@@ -182,9 +182,4 @@ bool Window::Present() {
   return true;
 }
 
-bool SavePng(const Texture& texture, const std::filesystem::path& file) {
-  const SurfaceHandle surface = SurfaceOver(texture);
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
-}
-
 }  // namespace engine

@@ -41,6 +41,4 @@ class Window {
   std::unique_ptr<Parts> parts;
 };
 
-bool SavePng(const Texture& texture, const std::filesystem::path& file);
-
 }  // namespace engine

@@ -1,6 +1,6 @@
 // The calls of AndroidExt that the plugin answers later.
 
-#include "engine/sdl/window.h"
+#include "engine/render/png.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/native/android_ext.h"
 #include "platform/native/native_interface_manager.h"
