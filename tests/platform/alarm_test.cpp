@@ -1,7 +1,7 @@
 #include "platform/alarm/alarm.h"
 
-#include "engine/runtime/application.h"
 #include <nlohmann/json.hpp>
+#include "engine/runtime/application.h"
 
 #include "services/notifications/local_notifications.h"
 #include "support/game.h"

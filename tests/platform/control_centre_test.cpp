@@ -75,7 +75,8 @@ struct ControlCentre : Test {
 
   GameSetup Configured(std::string country = "US") const {
     return {
-        .settings = {{"controlCentreUrl", site->Url("/")}, {"controlCentreKey", kKey}, {"country", country}}};
+        .settings = {{"controlCentreUrl", site->Url("/")}, {"controlCentreKey", kKey}, {"country", country}},
+        .storesForeignKeys = true};
   }
 
   static void AwaitReply(Game& game) {

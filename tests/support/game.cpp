@@ -5,11 +5,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/png.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/sdl/window.h"
 #include "engine/storage/files.h"
 #include "engine/text/label.h"
+#include "platform/controlcentre/game_keys.h"
 #include "support/log_watch.h"
 #include "support/temp_dir.h"
 
@@ -25,6 +27,14 @@ struct Game::Run : Tracked {
   std::vector<std::string> sounds;
   std::optional<GameRun> game;
   std::optional<engine::Window> window;
+
+  // A gift message may be named like any key that the list lacks, and its mark would overwrite that key.
+  ~Run() override {
+    if (!game || !setup.boots || setup.storesForeignKeys) return;
+    for (const std::string& key : Prefs::Keys()) {
+      EXPECT_TRUE(IsGameKey(key)) << "The preference '" << key << "' is missing from game_keys.cpp";
+    }
+  }
 
   Options MakeOptions() const {
     Options options{.width = static_cast<int>(setup.windowSize.x),
@@ -106,6 +116,7 @@ void Game::MoveClock(TimeSpan span) { Clock::SetUtcNow(Clock::UtcNow() + span); 
 void Game::Minimise(TimeSpan away) {
   Application::Pause();
   Clock::PassWithoutFrames(away.TotalSeconds());
+  Application::OnBackgroundTick.Raise();
   Application::Resume();
   Frames();
 }

@@ -22,6 +22,8 @@ struct GameSetup {
   double frameSeconds = 1.0 / 60;
   // Without the boot there are the engine, the services and the templates, but no scene.
   bool boots = true;
+  // Whether the save gets keys that are not the game's own, such as the marks of gifts.
+  bool storesForeignKeys = false;
   // Runs before the first frame of the first start: the place to write a save or to script a service.
   Action prepare;
   // The same at every start, restarts included.

@@ -21,10 +21,10 @@ constexpr const char* kGameKeys[] = {
     "WELCOMEBACK_KEY", "WELCOMEBACK_OPEN", "UPDATE_KEY", "SHOW_UPDATEPOPUP_TIME", "5MORECARD_REWARD_*",
     "VIDEOPLAY_REWARD_*",
     // The wallet and the offers.
-    "wallet_inventory", "wallet_balance", "USE_COIN_*", "IAP_*", "BUY_STARTERBUNDLE", "PURCHASED_DAY",
-    "PromotionPlanner.*", "ADS_FREE_SHOW_*", "FIRST_OFFER_START_DAY", "DAY_SHOW_COUNT",
+    "wallet_inventory", "wallet_balance", "USE_COIN_*", "IAP_*", "*.isRich", "BUY_STARTERBUNDLE",
+    "PURCHASED_DAY", "PromotionPlanner.*", "ADS_FREE_SHOW_*", "FIRST_OFFER_START_DAY", "DAY_SHOW_COUNT",
     "ONEDAY_SHOW_COUNT_DATE", "SPECIAL_OFFER_INDEX", "SPECIAL_OFFER_LAST_INDEX", "SPECIAL_SHOW_*",
-    "WEEKEND_LASK_WEEK", "WEEKEND_SHOW_*", "weekenddeal[12]", "adconfig", "InterstitialZone",
+    "WEEKEND_LASK_WEEK", "WEEKEND_SHOW_*", "weekenddeal[12]", "weekendpack", "InterstitialZone",
     // Consent and settings.
     "TOS_Agreed", "Targeting_Ads_Agreed", "GDPR_Agreed", "TN_TermsAgree", "Sound.*", "SET_PUSH", "push_noti",
     "Alarm", "TN_ALARM_*",

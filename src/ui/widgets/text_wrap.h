@@ -21,7 +21,9 @@ class TextWrap {
 
   explicit TextWrap(Label& mesh) : mesh(mesh) {}
   // The format has no effect: a converter shapes the text.
-  TextWrap(Label& mesh, ValType initial, std::string_view /*format*/ = {}) : mesh(mesh) { setValue(std::move(initial)); }
+  TextWrap(Label& mesh, ValType initial, std::string_view /*format*/ = {}) : mesh(mesh) {
+    setValue(std::move(initial));
+  }
 
   const ValType& Value() const { return myValue; }
   // Through the converter, if there is one.
