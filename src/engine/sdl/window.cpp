@@ -51,12 +51,6 @@ T* Made(T* made) {
   return made;
 }
 
-SurfaceHandle SurfaceOver(const Texture& texture) {
-  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32,
-      texture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
-}
-
 // Null when the picture's page cannot be read.
 SurfaceHandle CutOut(const Picture& picture) {
   const auto file = Resources::Find(fmt::format("art/{}@36.png", picture.texture->ArtPage()));
