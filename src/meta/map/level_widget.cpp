@@ -77,6 +77,7 @@ void LevelWidget::ShowOpen(bool open) {
   btnPlayIcon->SetSprite(isOpen ? "icon_play" : "icon_lock");
   for (const Ref<Sprite>& slot : bg_stars) slot->SetColor(kWhite.WithAlpha(isOpen ? 0.5f : 0.25f));
   levelName->SetAlpha(isOpen ? 1 : 0.25f);
+  OnShown.Raise(levelIndex, isOpen);
 }
 
 Tween LevelWidget::StarAnimation(int index, const Data::Level& level) {
@@ -95,7 +96,13 @@ Tween LevelWidget::StarAnimation(int index, const Data::Level& level) {
   return starAnimation = sequence.SetId("ani_star");
 }
 
+void LevelWidget::MarkAsNext(bool isNext) {
+  nextMark->SetActive(isNext);
+  ornament->SetActive(!isNext);
+}
+
 void LevelWidget::AnimationBounce() {
+  MarkAsNext(true);
   Sequence(*this)
       .Append(tween::Scale(btnPlayBg->GetTransform(), 1.1f, 0.5f))
       .Append(tween::Scale(btnPlayBg->GetTransform(), 1, 0.5f))
@@ -106,6 +113,7 @@ void LevelWidget::AnimationBounce() {
 void LevelWidget::KillAnimation() {
   Tweens::Kill(BounceId());
   starAnimation.Kill();
+  MarkAsNext(false);
   btnPlayBg->GetTransform().SetLocalScale(1);
 }
 

@@ -27,6 +27,10 @@ class LevelWidget : public TNRecycler {
   Ref<Sprite> btnPlayBg, btnPlayIcon;
   // Shows while the row is pressed.
   Ref<Object> imgSelect;
+  // The first takes the place of the second beside the level that comes next.
+  Ref<Object> nextMark, ornament;
+  // With the level's index and whether it is open, for a look that depends on them.
+  Event<int, bool> OnShown;
 
  private:
   void Awake() override;
@@ -34,6 +38,7 @@ class LevelWidget : public TNRecycler {
   void ShowOpen(bool open);
   void AnimationBounce();
   void KillAnimation();
+  void MarkAsNext(bool isNext);
   std::string BounceId() const { return fmt::format("{}_bounce", InstanceId()); }
   void Down() { imgSelect->SetActive(true); }
   void Up() { imgSelect->SetActive(false); }

@@ -115,6 +115,13 @@ Node ModalFrame(Object& root, Component& handler, float cameraDepth) {
   return screen;
 }
 
+const char* JourneyBackground(int packIndex) {
+  for (const auto& [picture, packages] : kJourney) {
+    if ((packIndex -= packages) < 0) return picture;
+  }
+  return kJourney.back().first;
+}
+
 void BuildBackground(Object& root) {
   root.GetTransform().SetLocalZ(kBackgroundZ);
   root.Add<Sprite>("bg_main");

@@ -53,6 +53,9 @@ Node Dialog(Object& root, Component& handler, const Caption& title, Vec2 size, s
 // a veil that swallows every tap. Returns the root.
 Node ModalFrame(Object& root, Component& handler, float cameraDepth);
 
+// The sprite of the waters in which a package lies.
+const char* JourneyBackground(int packIndex);
+
 // Makes `root` the one background behind all scenes, with its CustomStretcher.
 void BuildBackground(Object& root);
 

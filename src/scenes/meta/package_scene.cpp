@@ -20,7 +20,8 @@ constexpr float kListY = -0.1f;
 constexpr float kListHeight = 15;
 constexpr float kFirstCardY = 6.2f;
 constexpr float kPackagesX = -11.4f;
-constexpr float kSideX = 13.4f;
+constexpr float kSheetX = -4.1f;
+constexpr float kSideX = 13.55f;
 
 constexpr Vec2 kQuestButton{14.1f, kTopBarY};
 constexpr float kHintDepth = -10;
@@ -34,26 +35,32 @@ Ref<PackageSceneNavigation> AddNavigation(const Node& screen) {
     return banner.Plate(name, "well", {0, y}, {10.3f, 2.6f});
   };
   navigation.masks = {mask("topMask", -0.08f), mask("bottomMask", 0.08f)};
-  banner.Plate("bg", "btn_gold_m", {}, {10, 2.3f});
+  banner.Plate("bg", "map_card_gold", {}, {10, 2.3f});
   navigation.packageName = banner.Text("label", {}, {0, 0.14f}, kTitle.Sized(0.9f), 8.4f);
   navigation.parent = banner;
   return navigation;
 }
 
 void AddLists(const Node& screen, PackageSceneHandler& handler) {
-  screen.Panel("panel", {-4.2f, -0.2f}, {26.3f, 16.5f}).AtDepth(1);
+  screen.Image("sheet", "map_sheet", {kSheetX, kListY}).AtDepth(1);
+  // The rows slide away under the chart's rolled ends.
+  for (const float end : {-1.0f, 1.0f}) {
+    screen.Plate("roll", "map_roll", {kSheetX, kListY + end * (kListHeight / 2 + 0.2f)}, {27.2f, 1}).AtDepth(-5);
+  }
   handler.packageScrollableArea =
       RowList(screen, "packages", {kPackagesX, kListY}, {10.2f, kListHeight}, 1.2f);
   handler.levelScrollableArea = RowList(screen, "levels", {1.1f, kListY}, {12.6f, kListHeight}, 1.4f);
   handler.navigation = AddNavigation(screen);
 }
 
-// The picture and the name of the package on show.
+// The package on show: its waters behind everything, its picture and its name.
 void AddPostcard(const Node& screen, PackageSceneHandler& handler) {
+  Sprite& waters = screen.Image("waters", JourneyBackground(0)).AtDepth(10).Get<Sprite>();
   const Node postcard = screen.Group("postcard", {kSideX, 4.5f}).Turned(-3);
   Sprite& picture = postcard.Image("picture", "package_0").Get<Sprite>();
-  Label& name = postcard.Text("name", {}, {0, -2.75f}, kTitle.Sized(1.05f), 7.6f).Get<Label>();
-  handler.OnPackageShown.Add(picture, [&picture, &name](const Data::Pack& pack) {
+  Label& name = postcard.Text("name", {}, {0, -3.45f}, kTitle.Sized(1), 7.6f).Get<Label>();
+  handler.OnPackageShown.Add(picture, [&waters, &picture, &name](const Data::Pack& pack) {
+    waters.SetSprite(JourneyBackground(pack.index));
     picture.SetSprite(PackagePicture(pack.index));
     name.SetText(PackageName(pack.index));
   });
@@ -90,7 +97,7 @@ void BuildPackageScene(Object& root) {
   AddLists(screen, handler);
   AddPostcard(screen, handler);
   screen.Image("wobba", "wobba_map", {kSideX, -7.1f}).Scaled(0.9f).Mirrored();
-  AddOfferButtons(screen, handler, {15.3f, -1.6f});
+  AddOfferButtons(screen, handler, {15.5f, -2.1f});
   AddTopBar(screen, handler);
   handler.tutorialObj = AddQuestHint(screen);
 }

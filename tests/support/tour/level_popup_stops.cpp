@@ -8,6 +8,9 @@ namespace {
 
 using namespace lobby;
 
+// Of the first package.
+constexpr int kLastLevel = 9;
+
 void OpenReady(LevelGame& game, int tickets) {
   SetOwned("ticket", tickets);
   game.Tap("MainScene/play");
@@ -50,7 +53,7 @@ void GiveUp(LevelGame& game) {
 }
 
 void ClearPackage(LevelGame& game) {
-  Clear(game, 14);
+  Clear(game, kLastLevel);
   if (PopupName() == "ResultPopup") game.Tap("ResultPopup/next");
   AwaitPopup(game, "PackageClearPopup");
   game.Wait(1);
@@ -59,7 +62,7 @@ void ClearPackage(LevelGame& game) {
 }  // namespace
 
 Stops LevelPopupStops() {
-  const Player atTheLastLevel{.levelIndex = 14};
+  const Player atTheLastLevel{.levelIndex = kLastLevel};
   return {
       FromHome("ready", "ReadyPopup", [](LevelGame& game) { OpenReady(game, 0); }),
       FromHome("ready-ticket", "ReadyPopup", [](LevelGame& game) { OpenReady(game, 2); }),
