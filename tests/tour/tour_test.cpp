@@ -12,6 +12,7 @@
 #include "scenes/kit/node.h"
 #include "services/face.h"
 #include "ui/input/touch_ui_item.h"
+#include "ui/scroll/ui_scrollable_area.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void ExpectLabelsInView(Object& screen) {
 void ExpectButtonsWithinReach(Game& game, Object& screen) {
   for (const BoxCollider* collider : screen.GetAllInChildren<BoxCollider>()) {
     Object& object = collider->GetObject();
+    // A list takes drags, but its rows may leave no room for a tap on it.
+    if (object.Get<UIScrollableArea>()) continue;
     const bool isButton = object.Get<TouchUIItem>() || object.Get<FaceButton>();
     const bool coversTheView = collider->size.x >= kit::kBeyondAnyView.x;
     if (!isButton || coversTheView || !collider->IsEnabled()) continue;

@@ -12,7 +12,9 @@ constexpr float kCurtainZ = -90;
 constexpr float kVeilZ = 20;
 constexpr float kBackgroundZ = 80;
 constexpr float kOverlayCameraDepth = 1;
-constexpr float kWidestTitle = 19;
+constexpr float kWidestTitle = 17;
+// The pop animation dims in black; this makes it the blue of the other popups.
+constexpr Color kPopWash = Color::Hex(0x0d3f96).WithAlpha(0.62f);
 
 // The play backgrounds along the journey, and how many packages each one lasts.
 constexpr std::array<std::pair<const char*, int>, 6> kJourney{{{"bg_shallows", 3},
@@ -91,6 +93,7 @@ Node PopupFrame(Object& root, Component& handler, Entrance entrance) {
   const Node veil = AddVeil(screen);
   const Node panel = screen.Group("panel");
   PopupAnimationBase& animation = entrance == Entrance::DROP ? AddDrop(screen, veil) : AddPop(screen, veil);
+  if (entrance == Entrance::POP) panel.Group("wash").AtDepth(kVeilZ - 1).Add<engine::Veil>(kPopWash);
   animation.cam = screen["cam"];
   animation.target = panel;
   return panel;
@@ -106,6 +109,23 @@ Node Dialog(Object& root, Component& handler, const Caption& title, Vec2 size, s
   panel.Ribbon("title", title, {0, corner.y - 0.3f}, titleWidth).AtDepth(-2);
   if (!closeMessage.empty()) panel.CloseButton(corner - Vec2(0.55f), closeMessage).AtDepth(-2);
   return panel;
+}
+
+Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture, const Caption& text,
+            std::string_view closeMessage) {
+  const Node panel = Dialog(root, handler, title, {20.4f, 12.8f}, closeMessage);
+  panel.Plate("well", "well_blue", {0, 1}, {17.6f, 6.2f});
+  panel.Icon("picture", picture, {-5.3f, 1}, 5.4f);
+  panel.Paragraph("text", text, {3, 1}, {10.4f, 5.6f}, kBody.Sized(0.95f));
+  return panel;
+}
+
+Node Priced(const Node& pill) {
+  Label& label = pill.Get<Label>();
+  engine::TextStyle style = label.Style();
+  style.font = engine::Font::BODY;
+  label.SetStyle(style);
+  return pill;
 }
 
 Node ModalFrame(Object& root, Component& handler, float cameraDepth) {

@@ -49,6 +49,17 @@ Node PopupFrame(Object& root, Component& handler, Entrance entrance = Entrance::
 Node Dialog(Object& root, Component& handler, const Caption& title, Vec2 size, std::string_view closeMessage,
             Entrance entrance = Entrance::DROP);
 
+// A dialog that says or asks one thing: "picture" beside "text", and room below for buttons at kNoticeButtonY.
+Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture, const Caption& text,
+            std::string_view closeMessage);
+inline constexpr float kNoticeButtonY = -3.8f;
+
+// Sets a pill's caption in the type of numbers, for a price. Returns the pill.
+Node Priced(const Node& pill);
+
+// "wobba" in a scene. She fades away under a popup, most of which show her themselves.
+Node SceneMascot(const Node& parent, std::string_view pose, Vec2 at);
+
 // For what is drawn over the game without being one of the navigator's screens: a camera of that depth and
 // a veil that swallows every tap. Returns the root.
 Node ModalFrame(Object& root, Component& handler, float cameraDepth);

@@ -13,7 +13,7 @@ inline constexpr Color kGold = Color::Hex(0xffe873);
 inline constexpr Color kCoral = Color::Hex(0xe8344e);
 inline constexpr Color kGreen = Color::Hex(0x2c9a2a);
 inline constexpr Color kBlue = Color::Hex(0x1f78d1);
-inline constexpr Color kVeil = Color::Hex(0x041a4a).WithAlpha(0.74f);
+inline constexpr Color kVeil = Color::Hex(0x042066).WithAlpha(0.78f);
 
 // Of buttons and bars: green for the main action, blue for the others, violet for items, coral to close or
 // give up, gold for offers, grey for what cannot be had.

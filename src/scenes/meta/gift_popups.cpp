@@ -15,7 +15,7 @@ namespace {
 Node GiftDialog(Object& root, GiftPopupHandler& handler, const char* titleKey, const Caption& text,
                 std::string_view item, int count) {
   constexpr Vec2 kPrize{-1.3f, 2.4f};
-  const Node panel = QuietDialog(root, handler, titleKey, {17, 14.6f});
+  const Node panel = QuietDialog(root, handler, titleKey, {17.6f, 14.8f});
   panel.Rays("rays", kPrize, 7.4f);
   panel.Icon("prize", item == "ticket" ? "ticket_stack" : PrizeSprite(item), kPrize, 5.6f);
   panel.Text("count", Literal(fmt::format("x{}", count)), {1.7f, 2}, kHeading.Sized(2).Colored(kBrown), 5.4f)
@@ -32,13 +32,13 @@ void BuildWelcomebackPopup(Object& root) {
   auto& handler = root.Add<WelcomebackPopupHandler>();
   const Node panel = GiftDialog(root, handler, "welcomeback_title", Key("welcomeback_text"),
                                 handler.rewardItem, handler.rewardValue);
-  panel.Image("wobba", "wobba_wave", {-11, -4});
+  panel.Image("wobba", "wobba_wave", {-12.2f, -4.1f});
 }
 
 void BuildUpdatePopup(Object& root) {
   auto& handler = root.Add<UpdatePopupHandler>();
   const Node panel = GiftDialog(root, handler, "update_title", {}, handler.rewardItem, handler.rewardValue);
-  panel.Image("wobba", "wobba_cheer", {-11, -4});
+  panel.Image("wobba", "wobba_cheer", {-12.2f, -4.1f});
   handler.textCoinReward = panel["count"];
   handler.desc1 = panel["text"];
   handler.coinStartTrans = panel["prize"];

@@ -11,7 +11,7 @@ using namespace meta_parts;
 namespace {
 
 void AddSeaLife(const Node& screen) {
-  Bobbing(screen.Image("jelly", "deco_jelly", {10.6f, 6.6f}).Scaled(0.75f), 0.5f, 4.6f);
+  Bobbing(screen.Image("jelly", "deco_jelly", {10.8f, 6.6f}).Scaled(0.75f), 0.5f, 4.6f);
   screen.Group("bubbles", {0, -8})
       .Add<engine::ParticleEmitter>(engine::ParticleStyle{.sprites = {"fx_bubble"},
                                                           .colors = {kWhite.WithAlpha(0.6f)},
@@ -58,7 +58,7 @@ void AddPlayButton(const Node& screen, MainSceneHandler& handler) {
 }
 
 void AddMenu(const Node& screen, MainSceneHandler& handler) {
-  constexpr float kY = -7.3f;
+  constexpr float kY = -7.25f;
   const Node menu = screen.Pinned(Edge::BOTTOM);
   MenuButton(menu, "map", Hue::BLUE, "deco_map", "main_map", {-4.4f, kY}, "OnClickPackage");
   const Node quests =
@@ -82,7 +82,7 @@ void BuildMainScene(Object& root) {
   const Node screen = SceneFrame(root, handler);
   AddSeaLife(screen);
   AddLogo(screen);
-  Bobbing(screen.Image("wobba", "wobba_wave", {-9.7f, -1.6f}), 0.45f, 3);
+  Bobbing(SceneMascot(screen, "wobba_wave", {-9.3f, -1.1f}), 0.45f, 3);
   AddPlayButton(screen, handler);
   AddMenu(screen, handler);
   AddCounters(screen, handler);

@@ -21,7 +21,7 @@ void AddCounters(const kit::Node& screen, LobbySceneHandler& handler);
 // A round button with a picture in colour and its name below.
 kit::Node MenuButton(const kit::Node& parent, const char* name, kit::Hue hue, std::string_view icon,
                      const char* captionKey, Vec2 at, std::string_view message);
-// A dark plate that sets a button apart from the corals behind it.
+// A white rim and a shade that set a button apart from the corals behind it.
 void AddBackdrop(const kit::Node& button);
 // "badge": the mark on a button behind which something waits.
 kit::Node AttentionBadge(const kit::Node& parent, Vec2 at);

@@ -9,11 +9,10 @@ using namespace meta_parts;
 
 void BuildQuitPopup(Object& root) {
   auto& handler = root.Add<QuitPopupHandler>();
-  const Node panel = QuietDialog(root, handler, "quitapp_title", {17, 13.4f}, "OnClickNo");
-  panel.Image("wobba", "wobba_sad", {0, 2}).Scaled(0.8f);
-  panel.Text("text", Key("quitapp_text"), {0, -1.5f}, kBody.Sized(1), 14.5f);
-  panel.Button("yes", Hue::CORAL, Key("quitapp_yes"), {-3.6f, -4.1f}, 6.6f).OnClick("OnClickYes").Silent();
-  panel.Button("no", Hue::GREEN, Key("quitapp_no"), {3.6f, -4.1f}, 6.6f).OnClick("OnClickNo").Silent();
+  const Node panel = Notice(root, handler, Key("quitapp_title"), "wobba_sad", Key("quitapp_text"), "OnClickNo");
+  panel["close"].Silent();
+  panel.Button("yes", Hue::CORAL, Key("quitapp_yes"), {-4, kNoticeButtonY}).OnClick("OnClickYes").Silent();
+  panel.Button("no", Hue::GREEN, Key("quitapp_no"), {4, kNoticeButtonY}).OnClick("OnClickNo").Silent();
   const Node screen(root, handler);
   handler.textCoin = CornerCoins(screen);
   CornerSettings(screen);
@@ -21,16 +20,16 @@ void BuildQuitPopup(Object& root) {
 
 void BuildStoreUpdatePopup(Object& root) {
   auto& handler = root.Add<StoreUpdatePopupHandler>();
-  const Node panel = Dialog(root, handler, Key("storeupdate_title"), {19, 13.4f}, "OnCloseUpdatePopup");
-  panel.Icon("icon", "app_icon", {-5, 1}, 5.4f);
-  handler.description = panel.Paragraph("text", {}, {3.2f, 1}, {10, 6.8f}, kBody.Sized(0.9f));
-  panel.Button("update", Hue::GREEN, Key("notice_ok"), {0, -4.1f}).OnClick("OnClickUpdateNow");
+  const Node panel = Notice(root, handler, Key("storeupdate_title"), "app_icon", {}, "OnCloseUpdatePopup");
+  handler.description = panel["text"];
+  panel.Button("update", Hue::GREEN, Key("notice_ok"), {0, kNoticeButtonY}).OnClick("OnClickUpdateNow");
 }
 
 void BuildNetworkErrorPopup(Object& root) {
   auto& handler = root.Add<NetworkErrorPopupHandler>();
-  const Node panel = QuietDialog(root, handler, "networkerror_title", {17, 12.4f});
-  panel.Icon("disc", "btn_round_coral", {0, 2.2f}, 3.6f).Icon("icon", "icon_wifi_off", {0, 0.08f}, 2.2f);
-  panel.Paragraph("text", Key("networkerror_text"), {0, -1}, {13, 2.5f}, kBody.Sized(0.9f));
-  panel.Button("ok", Hue::GREEN, Key("notice_ok"), {0, -3.7f}).OnClick("OnClickClose").Silent();
+  const Node panel =
+      Notice(root, handler, Key("networkerror_title"), "wobba_sleep", Key("networkerror_text"), "OnClickClose");
+  panel["close"].Silent();
+  panel.Icon("disc", "btn_round_coral", {-3.5f, -0.7f}, 2).Icon("icon", "icon_wifi_off", {0, 0.04f}, 1.25f);
+  panel.Button("ok", Hue::GREEN, Key("notice_ok"), {0, kNoticeButtonY}).OnClick("OnClickClose").Silent();
 }

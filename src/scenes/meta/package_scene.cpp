@@ -96,7 +96,7 @@ void BuildPackageScene(Object& root) {
   const Node screen = SceneFrame(root, handler);
   AddLists(screen, handler);
   AddPostcard(screen, handler);
-  screen.Image("wobba", "wobba_map", {kSideX, -7.1f}).Scaled(0.9f).Mirrored();
+  SceneMascot(screen, "wobba_map", {kSideX, -6.9f}).Scaled(0.82f).Mirrored();
   AddOfferButtons(screen, handler, {15.5f, -2.1f});
   AddTopBar(screen, handler);
   handler.tutorialObj = AddQuestHint(screen);

@@ -10,14 +10,14 @@ using namespace meta_parts;
 
 namespace {
 
-constexpr float kRoundRowY = 3.5f;
-constexpr float kOuterX = 5.87f;
-constexpr float kMainRowY = -4.2f;
+constexpr float kRoundRowY = 3.25f;
+constexpr float kOuterX = 6.9f;
+constexpr float kMainRowY = -4.1f;
 
 Node RoundEntry(const Node& parent, const char* name, Hue hue, const char* icon, const char* key, float x,
                 const char* message) {
   const Node button = parent.RoundButton(name, hue, icon, {x, kRoundRowY}, 2.9f).AtDepth(-0.1f);
-  Node(button.GetObject()).Text("label", Key(key), {0, -2.45f}, kBody.Sized(0.75f), 3.7f);
+  Node(button.GetObject()).Text("label", Key(key), {0, -2.45f}, kBody.Sized(0.75f), 4.3f);
   return button.OnClick(message).Silent();
 }
 
@@ -34,21 +34,21 @@ Ref<SettingSwitch> Switch(const Node& parent, const char* name, const char* icon
 
 void AddLinks(const Node& panel, SettingPopupHandler& handler) {
   const auto link = [&](const char* name, const char* icon, const char* key, Vec2 at, const char* message) {
-    return panel.SmallButton(name, Hue::BLUE, Key(key), at, 5.7f).WithIcon(icon).OnClick(message).Silent();
+    return panel.SmallButton(name, Hue::BLUE, Key(key), at, 6.7f).WithIcon(icon).OnClick(message).Silent();
   };
-  link("howToPlay", "icon_help", "setting_howto", {-kOuterX, -1.3f}, "OnClickHowToPlay");
-  link("contact", "icon_mail", "setting_contact", {0, -1.3f}, "OnClickContact");
-  link("rate", "icon_star_white", "setting_rate", {kOuterX, -1.3f}, "OnClickRate");
+  link("howToPlay", "icon_help", "setting_howto", {-kOuterX, -1.4f}, "OnClickHowToPlay");
+  link("contact", "icon_mail", "setting_contact", {0, -1.4f}, "OnClickContact");
+  link("rate", "icon_star_white", "setting_rate", {kOuterX, -1.4f}, "OnClickRate");
   handler.consentStatusButton = link("privacy", "icon_shield", "setting_privacy", {0, -6.75f}, "OnClickGDPR");
 }
 
 Node AddPlayPanel(const Node& panel) {
   const Node play = panel.Group("inLevel");
   RoundEntry(play, "home", Hue::CORAL, "icon_home", "setting_home", kOuterX, "OnClickHome");
-  play.Button("changeLevel", Hue::GOLD, Key("setting_map"), {-4.4f, kMainRowY}, 8.4f)
+  play.Button("changeLevel", Hue::BLUE, Key("setting_map"), {-5.2f, kMainRowY}, 10)
       .OnClick("OnClickChangeLevel")
       .Silent();
-  play.Button("resume", Hue::GREEN, Key("setting_resume"), {4.4f, kMainRowY}, 8.4f)
+  play.Button("resume", Hue::GREEN, Key("setting_resume"), {5.2f, kMainRowY}, 10)
       .OnClick("OnClickClose")
       .Silent();
   return play;
@@ -65,11 +65,12 @@ Node AddOtherPanel(const Node& panel, SettingPopupHandler& handler) {
 
 void BuildSettingPopup(Object& root) {
   auto& handler = root.Add<SettingPopupHandler>();
-  const Node panel = QuietDialog(root, handler, "setting_title", {20, 14.4f});
+  const Node panel = QuietDialog(root, handler, "setting_title", {23, 14.4f});
+  panel.Plate("well", "well_blue", {0, 2.5f}, {20.4f, 5});
   RoundEntry(panel, "googleplay", Hue::GREEN, "icon_controller", "setting_games", -kOuterX,
              "OnClickGooglePlay");
-  handler.sfx = Switch(panel, "sfx", "icon_sound", "setting_sfx", -1.84f, "OnClickSFX");
-  handler.bgm = Switch(panel, "bgm", "icon_music", "setting_bgm", 2.04f, "OnClickBGM");
+  handler.sfx = Switch(panel, "sfx", "icon_sound", "setting_sfx", -kOuterX / 3, "OnClickSFX");
+  handler.bgm = Switch(panel, "bgm", "icon_music", "setting_bgm", kOuterX / 3, "OnClickBGM");
   AddLinks(panel, handler);
   handler.settings = {AddPlayPanel(panel), AddOtherPanel(panel, handler)};
   handler.textCoin = CornerCoins(Node(root, handler));

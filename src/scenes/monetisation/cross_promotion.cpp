@@ -29,8 +29,12 @@ void BuildPromotion(const PromotedGame& game, Object& root) {
   promotion.app_id_android = fmt::format("com.tarnwick.{}", game.id);
   promotion.af_ad = fmt::format("{}-icon", game.id);
 
-  const Ref<Transform> icon =
-      Node(root).Icon("icon", fmt::format("{}_icon", game.sprite), {}, CrossPromotion::kIconSize * 1.2f);
+  constexpr float kExtent = CrossPromotion::kIconSize * 1.2f;
+  constexpr float kRimScale = 0.75f;
+  const Node framed = Node(root).Group("framed");
+  framed.Plate("rim", "rounded", {}, Vec2(kExtent * 1.04f / kRimScale)).Scaled(kRimScale);
+  framed.Icon("icon", fmt::format("{}_icon", game.sprite), {}, kExtent);
+  const Ref<Transform> icon = framed;
   const auto wiggle = [icon](float time) {
     icon->SetLocalEulerAngles(
         {0, 0, engine::Sample(time, {{1, 0}, {1.15f, 7}, {1.4f, -7}, {1.6f, 4}, {1.8f, 0}})});

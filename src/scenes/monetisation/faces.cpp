@@ -1,11 +1,11 @@
 #include "core/localization/localization_manager.h"
-#include "engine/input/box_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/veil.h"
 #include "engine/text/label.h"
 #include "scenes/monetisation/monetisation_screens.h"
 #include "scenes/monetisation/offer_parts.h"
 #include "scenes/monetisation/promoted_games.h"
+#include "scenes/platform/face_kit.h"
 #include "services/advertising/ad_face.h"
 #include "services/advertising/banner_view.h"
 #include "services/purchases/purchase_sheet.h"
@@ -14,19 +14,6 @@
 using namespace kit;
 
 namespace {
-
-Node Pressable(const Node& parent, std::string name, Vec2 at, Vec2 size, std::string message,
-               Value argument = {}) {
-  const Node button = parent.Group(std::move(name), at);
-  button.Add<BoxCollider>(size);
-  button.Add<FaceButton>(std::move(message), std::move(argument));
-  return button;
-}
-
-void DrawPill(const Node& button, Hue hue, const char* key, float width) {
-  button.Plate("bg", fmt::format("btn_{}_m", NameOf(hue)), {}, {width, 2.33f});
-  button.Text("label", Key(key), {0, 0.14f}, kTitle.Outlined(OutlineOf(hue)), width - 1.4f);
-}
 
 Node Creative(const Node& screen, const PromotedGame& game) {
   const Node creative = screen.Group(game.id);
@@ -61,7 +48,7 @@ void BuildHouseAd(Object& root) {
   const Node screen(root, face);
   for (const PromotedGame& game : kPromotedGames) face.creatives.push_back(Creative(screen, game));
 
-  DrawPill(Pressable(screen, "install", {8, -7.2f}, {6, 2.33f}, "OnClickAd"), Hue::GREEN, "ad_action", 6);
+  FacePill(screen, "install", Hue::GREEN, Key("ad_action"), {7.7f, -7.2f}, "OnClickAd", 6.8f);
   face.clickAnswer =
       screen.SpeechBubble("answer", Key("ad_coming_soon"), {6.6f, -3.4f}, {9.5f, 2.6f}, 1).Hidden();
 
@@ -69,8 +56,8 @@ void BuildHouseAd(Object& root) {
   corner.Plate("tag", "hud_pill", {-15.2f, 8.9f}, {3.6f, 1.2f});
   corner.Text("tagText", Key("ad_tag"), {-15.2f, 8.9f}, kLight.Sized(0.65f), 2.9f);
   AddClipStatus(screen.Pinned(Edge::TOP), face);
-  const Node close = Pressable(screen.Pinned(Edge::TOP_RIGHT), "close", {16.2f, 8.6f}, Vec2(2.4f), "Close");
-  close.Icon("bg", "btn_round_coral", {}, 2);
+  const Node close = AsFaceButton(screen.Pinned(Edge::TOP_RIGHT).Group("close", {16.4f, 8.8f}), Vec2(2.3f), "Close");
+  close.Icon("bg", "btn_round_coral", {}, 1.9f);
   close.Icon("icon", "icon_close", {0, 0.05f}, 1.1f);
 }
 
@@ -110,10 +97,10 @@ void BuildPurchaseSheet(Object& root) {
   };
 
   const auto choice = [&](const char* objectName, Vec2 at, Vec2 size, Choice chosen) {
-    return Pressable(screen, objectName, at, size, "OnChoose", chosen);
+    return AsFaceButton(screen.Group(objectName, at), size, "OnChoose", chosen);
   };
-  DrawPill(choice("cancel", {-4.6f, -2.9f}, {8.4f, 2.33f}, Choice::CANCEL), Hue::BLUE, "sheet_cancel", 8.4f);
-  DrawPill(choice("buy", {4.6f, -2.9f}, {8.4f, 2.33f}, Choice::BUY), Hue::GREEN, "sheet_buy", 8.4f);
+  FacePill(screen, "cancel", Hue::BLUE, Key("sheet_cancel"), {-4.6f, -2.9f}, "OnChoose", 8.4f, Choice::CANCEL);
+  FacePill(screen, "buy", Hue::GREEN, Key("sheet_buy"), {4.6f, -2.9f}, "OnChoose", 8.4f, Choice::BUY);
   const TextStyle link = kSmall.Sized(0.66f).Colored(kBlue);
   choice("decline", {-4.6f, -5.5f}, {8.4f, 1.3f}, Choice::DECLINE)
       .Text("label", Key("sheet_decline"), {}, link, 8.4f);

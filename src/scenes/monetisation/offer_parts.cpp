@@ -5,6 +5,7 @@
 #include "monetisation/offers/purchase_popup.h"
 #include "monetisation/store/catalogue.h"
 #include "monetisation/store/purchase_delivery.h"
+#include "scenes/play/play_parts.h"
 
 using namespace kit;
 using Tarnwick::ShopItem;
@@ -58,7 +59,7 @@ int CoinsOf(std::string_view id) {
 }
 
 void CoinCounter(Object& root, PurchasePopup& handler) {
-  const Node bar = Node(root, handler).Pinned(Edge::TOP_LEFT).CoinBar("coins", {-14.2f, 8.8f});
+  const Node bar = play_parts::CornerCoins(Node(root, handler));
   handler.textCoin = bar;
   handler.coinImgTrans = bar["icon"];
 }
@@ -93,7 +94,7 @@ void Items(const Node& parent, std::string_view id, Vec2 at, Vec2 size) {
     const Node slot = well.Group(item, place);
     slot.Icon("icon", item == "ticket" ? "icon_ticket" : "icon_item_" + item,
               isStacked ? Vec2(0, 0.42f) : Vec2(-0.65f, 0), extent);
-    slot.Text("count", Literal(fmt::format("×{}", items[i].count)),
+    slot.Text("count", Literal(fmt::format("x{}", items[i].count)),
               isStacked ? Vec2(0, -extent / 2 - 0.02f) : Vec2(0.8f, 0), kNumber.Sized(0.8f));
   }
 }

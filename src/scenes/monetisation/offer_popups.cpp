@@ -36,7 +36,7 @@ Node Showcase(const Node& page, std::string_view id, std::string buttonName) {
                  {10, 2}, kBody.Sized(0.75f).Colored(kSoftInk));
   Coins(page, id, {kTextColumn, hasItems ? 0.8f : -1.4f}, hasItems ? 1.6f : 2);
   Items(page, id, {kTextColumn, -2.1f}, {9.4f, 2.9f});
-  return page.Button(std::move(buttonName), Hue::GREEN, {}, {kTextColumn, -5.3f}, 8.6f)
+  return Priced(page.Button(std::move(buttonName), Hue::GREEN, {}, {kTextColumn, -5.3f}, 8.6f))
       .OnClick("OnClickBuy")
       .Silent();
 }
@@ -103,13 +103,13 @@ void BuildWeekendSalePopup(Object& root) {
 
 void BuildAdsFreePopup(Object& root) {
   auto& handler = root.Add<AdsFreePopupHandler>();
-  const Node panel = OfferDialog(root, handler, "shop_adsfree", {17, 15});
-  panel.Rays("rays", {0, 2.2f}, 7).Tinted(Color::Hex(0xffc94d));
-  panel.Icon("icon", "icon_no_ads", {0, 2.2f}, 4.2f);
-  panel.Text("heading", Key("adsfree_heading"), {0, -1.1f}, kHeading, 14);
-  panel.Paragraph("text", Key("adsfree_text"), {0, -2.75f}, {14, 2}, kBody.Sized(0.75f).Colored(kSoftInk));
+  const Node panel = OfferDialog(root, handler, "shop_adsfree", {17.6f, 15.4f});
+  panel.Rays("rays", {0, 2.6f}, 7).Tinted(Color::Hex(0xffc94d));
+  panel.Icon("icon", "icon_no_ads", {0, 2.6f}, 4.2f);
+  panel.Text("heading", Key("adsfree_heading"), {0, -0.8f}, kHeading, 14);
+  panel.Paragraph("text", Key("adsfree_text"), {0, -2.5f}, {14, 2}, kBody.Sized(0.75f).Colored(kSoftInk));
   const Vec2 buttonAt{0, -5.2f};
-  handler.priceText = panel.Button("buy", Hue::GREEN, {}, buttonAt, 8).OnClick("OnClickBuy").Silent();
+  handler.priceText = Priced(panel.Button("buy", Hue::GREEN, {}, buttonAt, 8)).OnClick("OnClickBuy").Silent();
   handler.ownedMark = OwnedMark(panel, Key("adsfree_done"), buttonAt, 8.2f, Rect::Around(buttonAt, {9, 3}));
-  panel.Image("wobba", "wobba_cheer", {-11.5f, -4});
+  panel.Image("wobba", "wobba_cheer", {-12.2f, -4});
 }

@@ -125,6 +125,6 @@ void BuildStorePopup(Object& root) {
   handler.arrows[1] = Arrow(panel, "next", "icon_right", 16.4f).OnClick("OnClickNext");
   panel.Ribbon("title", Key("store_title"), {0, 8.45f}, 12).Scaled(0.9f);
   panel.Text("note", Key("store_note"), {0, -8.85f}, kHud.Sized(0.68f), 26);
-  panel.Pinned(Edge::TOP_RIGHT).CloseButton({16.2f, 8.6f}, "OnClickClose").Silent();
+  panel.Pinned(Edge::TOP_RIGHT).CloseButton({16.4f, 8.8f}, "OnClickClose").Silent();
   CoinCounter(root, handler);
 }

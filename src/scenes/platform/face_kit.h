@@ -12,6 +12,6 @@ Node FaceFrame(Object& root);
 Node AsFaceButton(const Node& node, Vec2 size, std::string message, Value argument = {});
 // Looks like the kit's Button.
 Node FacePill(const Node& parent, std::string name, Hue hue, const Caption& caption, Vec2 at,
-              std::string message, float width = 7);
+              std::string message, float width = 7, Value argument = {});
 
 }  // namespace kit

@@ -20,7 +20,7 @@ void BuildBoosterPopup(Object& root) {
   handler.iconCount = showcase.Text("count", {}, {1.7f, -1.9f}, kBanner.Sized(1.4f));
   handler.desc = panel.Paragraph("description", {}, {3.4f, 1}, {8.4f, 5.4f}, kBody.Sized(0.95f));
 
-  const Node buy = panel.Button("buy", Hue::GREEN, {}, {0, -3.8f}).WithIcon("icon_coin");
+  const Node buy = Priced(panel.Button("buy", Hue::GREEN, {}, {0, -3.8f})).WithIcon("icon_coin");
   handler.textCost = buy.OnClick("OnClickBuy").Silent()["label"];
   handler.btnVideoBuy =
       play_parts::FreeVideoButton(panel, {6, -3.5f}, Key("booster_video"), "OnClickVideoBuy");

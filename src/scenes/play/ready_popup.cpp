@@ -34,7 +34,7 @@ Ref<ReadyPopupItem> AddToggle(const Node& panel, const char* name, const char* t
 
 void AddLesson(const Node& panel, ReadyPopupHandler& handler) {
   const Node lesson = panel.Group("tutorial").Hidden();
-  lesson.SpeechBubble("bubble", Key("ready_booster_gift"), {-13, 1}, {8, 3.2f}, 0.8f);
+  lesson.SpeechBubble("bubble", Key("ready_booster_gift"), {-13.2f, 1}, {8, 3.2f}, 0.8f);
   const Node pointer = lesson.Plate("pointer", "tutorial_frame", {0, kBoosterY}, {6.4f, 5.2f});
   pointer.Icon("hand", "tutorial_hand", {2.5f, -1.3f}, 2.6f);
   handler.tutorial = lesson;
@@ -51,7 +51,7 @@ void AddFare(const Node& panel, ReadyPopupHandler& handler) {
 
 void AddPlayButtons(const Node& panel, ReadyPopupHandler& handler) {
   panel.Button("play", Hue::GREEN, Key("ready_play"), {0, kButtonY}).OnClick("OnClickPlay").Silent();
-  const Node video = FreeVideoButton(panel, {5.55f, kButtonY + 0.4f}, Key("ready_free"), "OnClickVideoPlay");
+  const Node video = FreeVideoButton(panel, {6, kButtonY + 0.45f}, Key("ready_free"), "OnClickVideoPlay");
   handler.btnVideoPlay = video;
   handler.btnVideoPuddingAnimation = video.Add<PuddingAnimation>();
   handler.btnVideoPuddingAnimation->targetScale = {1.1f, 1.1f};
@@ -61,10 +61,10 @@ void AddPlayButtons(const Node& panel, ReadyPopupHandler& handler) {
 
 void BuildReadyPopup(Object& root) {
   auto& handler = root.Add<ReadyPopupHandler>();
-  const Node panel = Dialog(root, handler, {}, {16.4f, 15.8f}, "OnClickClose");
+  const Node panel = Dialog(root, handler, {}, {17.6f, 15.8f}, "OnClickClose");
   panel["close"].Silent();
   handler.title = panel["title"];
-  panel.Image("wobba", "wobba_map", {-12.2f, -4.4f});
+  panel.Image("wobba", "wobba_map", {-12.6f, -4.4f});
   for (const Node& socket : StarSockets(panel, {0, 4.85f}, 0.62f)) {
     handler.stars.push_back(socket.Icon("star", "icon_star_big", {}, kStarSize).Hidden());
   }

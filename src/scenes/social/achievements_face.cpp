@@ -87,6 +87,7 @@ Node AddPage(const Node& panel, std::span<const Series> series, int index, int p
     const Vec2 cell(place % kColumns, place / kColumns);
     AddCard(page, series[place], Vec2(-7.5f, 4.5f) + cell * Vec2(15, -4.1f));
   }
+  if (std::ssize(series) <= kColumns) page.Image("wobba", "wobba_cheer", {0, -1.7f});
   for (int dot = 0; dot < pageCount; ++dot) {
     const float x = static_cast<float>(2 * dot + 1 - pageCount) / 2;
     page.Image("dot", dot == index ? "page_dot_on" : "page_dot_off", {x, kFooterY});

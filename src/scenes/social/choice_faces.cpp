@@ -10,7 +10,7 @@ Node Question(Object& root, const char* titleKey, const char* picture, const Cap
               const char* acceptKey) {
   root.Add<ChoiceFace>();
   const Node panel = social_parts::FaceDialog(root, titleKey, {21, 11.6f});
-  panel.Well("well", {0, 0.9f}, {18.2f, 5.2f});
+  panel.Plate("well", "well_blue", {0, 0.9f}, {18.2f, 5.2f});
   panel.Icon("picture", picture, {-6.3f, 0.9f}, 4.2f);
   FacePill(panel, "cancel", Hue::BLUE, Key("social_cancel"), {-4.4f, -3.4f}, "Close", 8);
   FacePill(panel, "accept", Hue::GREEN, Key(acceptKey), {4.4f, -3.4f}, "OnClickAccept", 8);

@@ -16,7 +16,7 @@ Node FaceRoundButton(const Node& parent, const char* name, Hue hue, const char* 
 Node FaceDialog(Object& root, const char* titleKey, Vec2 size) {
   const Node panel = FaceFrame(root).Group("panel", {0, -0.4f});
   panel.Panel("body", {}, size);
-  panel.Ribbon("title", Key(titleKey), {0, size.y / 2 - 0.3f}, 14);
+  panel.Ribbon("title", Key(titleKey), {0, size.y / 2 - 0.3f}, 17);
   FaceRoundButton(panel, "close", Hue::CORAL, "icon_close", size / 2.0f - Vec2(0.55f), "Close");
   return panel;
 }

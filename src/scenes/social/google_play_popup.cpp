@@ -18,7 +18,7 @@ engine::TextStyle CaptionOn(Hue hue, const Label& caption) {
 Node Tile(const Node& panel, const char* name, const char* icon, const char* key, float x) {
   constexpr float kWidth = 8.6f;
   const Node tile = panel.BareButton(name, {x, 1.1f}, {kWidth, 6.6f});
-  tile.Well("well", {0, 0.5f}, {kWidth - 0.8f, 5.6f});
+  tile.Plate("well", "well_blue", {0, 0.5f}, {kWidth - 0.8f, 5.6f});
   tile.Icon("icon", icon, {0, 1.05f}, 3.9f);
   tile.Plate("bg", "btn_green_m", {0, -2.2f}, {kWidth, 2.33f});
   tile.Text("label", Key(key), {0, -2.06f}, kTitle.Sized(1.1f), kWidth - 1.5f);
@@ -31,7 +31,7 @@ void BuildGooglePlayPopup(Object& root) {
   auto& handler = root.Add<GooglePlayPopupHandler>();
   const Node panel = Dialog(root, handler, Key("googleplay_title"), {21, 14.4f}, "OnClickClose");
   panel["close"].Silent();
-  panel.Image("wobba", "wobba_wave", {-12.6f, -4.2f});
+  panel.Image("wobba", "wobba_wave", {-13.6f, -4.2f});
 
   const Node achievements =
       Tile(panel, "achievements", "games_achievements_green", "googleplay_achievements", -kTileX);

@@ -28,7 +28,7 @@ void BuildLoadingScene(Object& roots) {
   AddReef(screen);
   screen.Image("logo", "logo", {0, 4.7f});
   handler.textTip = screen.SpeechBubble("textTip", {}, {2.4f, -1.6f}, {17, 3.6f}, -7);
-  screen.Image("wobba", "wobba_map", {-9.2f, -3.3f});
+  screen.Image("wobba", "wobba_map", {-9.9f, -2.7f});
   handler.progress = screen.Progress("progress", {0, -6.9f}, 13, Hue::GOLD, false);
   handler.textLoading = screen.Text("textLoading", {}, {0, -8.3f}, kTitle);
 }

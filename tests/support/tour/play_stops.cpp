@@ -45,7 +45,7 @@ void MissACard(LevelGame& game) {
 
 void DrawTheStock(LevelGame& game) {
   while (game.Stock().GetCardCount() > 0) game.TapStock();
-  game.Wait(1);
+  game.Wait(3);
 }
 
 void ArmTheHammer(LevelGame& game) {
