@@ -111,8 +111,8 @@ Node Dialog(Object& root, Component& handler, const Caption& title, Vec2 size, s
   return panel;
 }
 
-Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture, const Caption& text,
-            std::string_view closeMessage) {
+Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture,
+            const Caption& text, std::string_view closeMessage) {
   const Node panel = Dialog(root, handler, title, {20.4f, 12.8f}, closeMessage);
   panel.Plate("well", "well_blue", {0, 1}, {17.6f, 6.2f});
   panel.Icon("picture", picture, {-5.3f, 1}, 5.4f);

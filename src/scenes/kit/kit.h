@@ -49,9 +49,10 @@ Node PopupFrame(Object& root, Component& handler, Entrance entrance = Entrance::
 Node Dialog(Object& root, Component& handler, const Caption& title, Vec2 size, std::string_view closeMessage,
             Entrance entrance = Entrance::DROP);
 
-// A dialog that says or asks one thing: "picture" beside "text", and room below for buttons at kNoticeButtonY.
-Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture, const Caption& text,
-            std::string_view closeMessage);
+// A dialog that says or asks one thing: "picture" beside "text", and room below for buttons at
+// kNoticeButtonY.
+Node Notice(Object& root, Component& handler, const Caption& title, std::string_view picture,
+            const Caption& text, std::string_view closeMessage);
 inline constexpr float kNoticeButtonY = -3.8f;
 
 // Sets a pill's caption in the type of numbers, for a price. Returns the pill.

@@ -27,7 +27,7 @@ void AddStep(const Node& ladder, Ladder& handler, int step) {
   const Node content = tile.Group("content").AtDepth(kContentDepth);
   handler.days[step] = content.Text("label", {}, {0, 1.65f}, kHeading.Sized(0.8f), 4.2f);
   handler.items[step] = content.Icon("item", PrizeSprite(Ladder::itemKind[step]), {}, 2.5f);
-  content.Text("count", Literal("x" + text::Thousands(Ladder::itemCount[step])), {0, -1.55f},
+  content.Text("count", Literal(fmt::format("x{}", Ladder::itemCount[step])), {0, -1.55f},
                kNumber.Sized(0.9f));
 
   const Node check = content.Plate("check", "row_green", {}, kTile).Tinted(kWhite.WithAlpha(0.6f));
@@ -48,7 +48,7 @@ void AddLadder(const Node& panel, Ladder& handler) {
   today.Plate("frame", "tutorial_frame", {}, kTile + Vec2(0.9f));
   handler.todayShine = today;
 
-  ladder.Image("wobba", "wobba_cheer", {-9.9f, -4.6f}).Scaled(0.85f);
+  ladder.Image("wobba", "wobba_cheer", {-8.5f, -5.1f}).Scaled(0.66f);
   ClaimButton(ladder, {0, -5.5f});
   handler.btnVideo = DoubleButton(ladder, {7.5f, -5.5f});
   handler.popup = ladder;

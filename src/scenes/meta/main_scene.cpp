@@ -41,7 +41,8 @@ void AddPlayButton(const Node& screen, MainSceneHandler& handler) {
   const Node play = screen.ImageButton("play", "btn_green_m", kPlace, kSize).OnClick("OnClickPlay").Silent();
   handler.btnPlayImg = play["bg"].Sized(kSize / 1.33f).Scaled(1.33f);
   handler.btnPlayText =
-      play.Text("label", Key("main_play"), {0, 0.22f}, kBanner.Outlined(OutlineOf(Hue::GREEN)), 8);
+      play.Text("label", Key("main_play"), {0, 0.22f}, kBanner.Outlined(OutlineOf(Hue::GREEN)), 8)
+          .AtDepth(-0.1f);
 
   const Node sparkles = screen.Group("sparkles", kPlace).Hidden();
   sparkles.Add<engine::ParticleEmitter>(engine::ParticleStyle{.sprites = {"fx_sparkle"},
@@ -68,11 +69,11 @@ void AddMenu(const Node& screen, MainSceneHandler& handler) {
 
   const Node side = screen.Pinned(Edge::RIGHT);
   const Node daily =
-      MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.5f}, "OnClickDailyReward");
+      MenuButton(side, "daily", Hue::VIOLET, "icon_gift", "main_daily", {15.4f, 5.7f}, "OnClickDailyReward");
   AddBackdrop(daily);
   AttentionBadge(daily, {1.05f, 1}).GetObject().SetActive(true);
   handler.btnDailyReward = daily;
-  AddOfferButtons(side, handler, {15.4f, 0.9f});
+  AddOfferButtons(side, handler, {15.4f, 0.7f});
 }
 
 }  // namespace

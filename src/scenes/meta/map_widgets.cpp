@@ -17,7 +17,7 @@ constexpr Color kWalked = Color::Hex(0xee5566);
 constexpr Color kUnwalked = Color::Hex(0xcfae78);
 
 // What stands across the trail from a level.
-constexpr std::array kOrnaments = {"deco_starfish", "deco_fish_orange", "deco_clam",  "deco_crab",
+constexpr std::array kOrnaments = {"deco_starfish", "deco_fish_orange", "deco_clam",       "deco_crab",
                                    "deco_turtle",   "deco_jelly",       "deco_fish_violet"};
 
 struct Waypoint {
@@ -77,7 +77,7 @@ void BuildPackageWidget(Object& root) {
       .AtDepth(-0.05f);
   shadow.Icon("lock", "icon_lock", kPicture + Vec2(0.95f, -0.45f), 1.1f).AtDepth(-0.1f);
   widget.shadow = shadow;
-  widget.packName = card.Text("label", {}, {1.35f, 0.1f}, kTitle.Sized(0.85f), 6.6f);
+  widget.packName = card.Text("label", {}, {1.3f, 0.1f}, kTitle.Sized(0.82f), 6.5f);
 }
 
 void BuildLevelWidget(Object& root) {
@@ -85,8 +85,10 @@ void BuildLevelWidget(Object& root) {
   const Node surroundings = Node(root).Group("surroundings").AtDepth(0.2f);
   const Node trail = surroundings.Image("trail", "map_trail", {0, 1.35f});
   const Node ornament = surroundings.Image("ornament", kOrnaments[0], {-4.2f, 0});
-  const Node wobba = surroundings.Icon("wobba", "wobba_point", {-3.6f, 0}, 3.1f).Hidden();
-  widget.nextMark = wobba;
+  const Node nextMark = surroundings.Group("nextMark").Hidden();
+  nextMark.Icon("glow", "glow", {kStoneX, 0}, 4.6f).Tinted(Color::Hex(0xffbe2e));
+  nextMark.Icon("wobba", "wobba_point", {-3.1f, 0}, 3.1f);
+  widget.nextMark = nextMark;
   widget.ornament = ornament;
 
   const Node row =

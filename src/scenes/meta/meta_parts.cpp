@@ -63,14 +63,15 @@ Node MenuButton(const Node& parent, const char* name, Hue hue, std::string_view 
 
 void AddBackdrop(const Node& button) {
   button.Icon("shade", "glow", {0, -0.2f}, 6).Tinted(kInk).AtDepth(0.1f);
-  button.Icon("rim", "disc", {0, 0.04f}, button["bg"].Get<Sprite>().LocalBounds().Width() + 0.2f).AtDepth(0.05f);
+  button.Icon("rim", "disc", {0, 0.04f}, button["bg"].Get<Sprite>().LocalBounds().Width() + 0.2f)
+      .AtDepth(0.05f);
 }
 
 Node AttentionBadge(const Node& parent, Vec2 at) { return parent.Badge("badge", Literal("!"), at).Hidden(); }
 
 Node SpecialOfferButton(const Node& parent, Vec2 at) {
   const Node button = SaleButton(parent, "specialOffer", "bundle_2", at, "OnClickSpecialOfferSale");
-  button.Text("label", Key("main_offer_special"), {0, 1.4f}, kTitle.Sized(0.68f), 3.5f);
+  button.Text("label", Key("main_offer_special"), {0, 1.6f}, kTitle.Sized(0.68f), 3.5f);
   AddCountdown(button, "special");
   return button.Hidden();
 }

@@ -9,7 +9,8 @@ using namespace meta_parts;
 
 void BuildQuitPopup(Object& root) {
   auto& handler = root.Add<QuitPopupHandler>();
-  const Node panel = Notice(root, handler, Key("quitapp_title"), "wobba_sad", Key("quitapp_text"), "OnClickNo");
+  const Node panel =
+      Notice(root, handler, Key("quitapp_title"), "wobba_sad", Key("quitapp_text"), "OnClickNo");
   panel["close"].Silent();
   panel.Button("yes", Hue::CORAL, Key("quitapp_yes"), {-4, kNoticeButtonY}).OnClick("OnClickYes").Silent();
   panel.Button("no", Hue::GREEN, Key("quitapp_no"), {4, kNoticeButtonY}).OnClick("OnClickNo").Silent();
@@ -27,8 +28,8 @@ void BuildStoreUpdatePopup(Object& root) {
 
 void BuildNetworkErrorPopup(Object& root) {
   auto& handler = root.Add<NetworkErrorPopupHandler>();
-  const Node panel =
-      Notice(root, handler, Key("networkerror_title"), "wobba_sleep", Key("networkerror_text"), "OnClickClose");
+  const Node panel = Notice(root, handler, Key("networkerror_title"), "wobba_sleep", Key("networkerror_text"),
+                            "OnClickClose");
   panel["close"].Silent();
   panel.Icon("disc", "btn_round_coral", {-3.5f, -0.7f}, 2).Icon("icon", "icon_wifi_off", {0, 0.04f}, 1.25f);
   panel.Button("ok", Hue::GREEN, Key("notice_ok"), {0, kNoticeButtonY}).OnClick("OnClickClose").Silent();

@@ -36,7 +36,7 @@ Ref<PackageSceneNavigation> AddNavigation(const Node& screen) {
   };
   navigation.masks = {mask("topMask", -0.08f), mask("bottomMask", 0.08f)};
   banner.Plate("bg", "map_card_gold", {}, {10, 2.3f});
-  navigation.packageName = banner.Text("label", {}, {0, 0.14f}, kTitle.Sized(0.9f), 8.4f);
+  navigation.packageName = banner.Text("label", {}, {0, 0.1f}, kTitle.Sized(0.85f), 8.4f);
   navigation.parent = banner;
   return navigation;
 }
@@ -45,7 +45,8 @@ void AddLists(const Node& screen, PackageSceneHandler& handler) {
   screen.Image("sheet", "map_sheet", {kSheetX, kListY}).AtDepth(1);
   // The rows slide away under the chart's rolled ends.
   for (const float end : {-1.0f, 1.0f}) {
-    screen.Plate("roll", "map_roll", {kSheetX, kListY + end * (kListHeight / 2 + 0.2f)}, {27.2f, 1}).AtDepth(-5);
+    screen.Plate("roll", "map_roll", {kSheetX, kListY + end * (kListHeight / 2 + 0.25f)}, {27.2f, 0.8f})
+        .AtDepth(-5);
   }
   handler.packageScrollableArea =
       RowList(screen, "packages", {kPackagesX, kListY}, {10.2f, kListHeight}, 1.2f);
@@ -81,7 +82,7 @@ void AddTopBar(const Node& screen, PackageSceneHandler& handler) {
 // Shades everything but the quest button, which stands in front of it.
 Node AddQuestHint(const Node& screen) {
   const Node hint = screen.Pinned(Edge::TOP_RIGHT).Group("hint").AtDepth(kHintDepth).Hidden();
-  hint.TapArea("shade").Add<engine::Veil>(kVeil.WithAlpha(0.55f));
+  hint.TapArea("shade").Add<engine::Veil>(kVeil);
   hint.Image("wobba", "wobba_point", {3.4f, -0.6f});
   hint.SpeechBubble("bubble", Key("map_quest_hint"), {6.6f, 4.6f}, {10.4f, 3.8f}, -1.4f);
   const Node hand = hint.Image("hand", "tutorial_hand", kQuestButton + Vec2(0.8f, -2.3f)).AtDepth(-2);

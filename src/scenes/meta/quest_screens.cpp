@@ -20,7 +20,7 @@ constexpr float kActionX = 8.6f;
 // The handler moves the label; its bubble goes with it.
 void AddHint(const Node& panel, QuestPopupHandler& handler) {
   const Node hint = panel.Group("hint").AtDepth(-10).Hidden();
-  hint.TapArea("shade").Add<engine::Veil>(kVeil.WithAlpha(0.55f));
+  hint.TapArea("shade").Add<engine::Veil>(kVeil);
   const Node label = hint.Text("label", Key("quest_hint"), {}, kBody, 6.2f);
   label.SpeechBubble("bubble", {}, {0, -0.05f}, {7.2f, 1.9f}, -0.8f).AtDepth(0.1f);
   handler.tutorialObj = hint;

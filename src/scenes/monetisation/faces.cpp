@@ -56,7 +56,8 @@ void BuildHouseAd(Object& root) {
   corner.Plate("tag", "hud_pill", {-15.2f, 8.9f}, {3.6f, 1.2f});
   corner.Text("tagText", Key("ad_tag"), {-15.2f, 8.9f}, kLight.Sized(0.65f), 2.9f);
   AddClipStatus(screen.Pinned(Edge::TOP), face);
-  const Node close = AsFaceButton(screen.Pinned(Edge::TOP_RIGHT).Group("close", {16.4f, 8.8f}), Vec2(2.3f), "Close");
+  const Node close =
+      AsFaceButton(screen.Pinned(Edge::TOP_RIGHT).Group("close", {16.4f, 8.8f}), Vec2(2.3f), "Close");
   close.Icon("bg", "btn_round_coral", {}, 1.9f);
   close.Icon("icon", "icon_close", {0, 0.05f}, 1.1f);
 }
@@ -99,7 +100,8 @@ void BuildPurchaseSheet(Object& root) {
   const auto choice = [&](const char* objectName, Vec2 at, Vec2 size, Choice chosen) {
     return AsFaceButton(screen.Group(objectName, at), size, "OnChoose", chosen);
   };
-  FacePill(screen, "cancel", Hue::BLUE, Key("sheet_cancel"), {-4.6f, -2.9f}, "OnChoose", 8.4f, Choice::CANCEL);
+  FacePill(screen, "cancel", Hue::BLUE, Key("sheet_cancel"), {-4.6f, -2.9f}, "OnChoose", 8.4f,
+           Choice::CANCEL);
   FacePill(screen, "buy", Hue::GREEN, Key("sheet_buy"), {4.6f, -2.9f}, "OnChoose", 8.4f, Choice::BUY);
   const TextStyle link = kSmall.Sized(0.66f).Colored(kBlue);
   choice("decline", {-4.6f, -5.5f}, {8.4f, 1.3f}, Choice::DECLINE)

@@ -81,6 +81,12 @@ Stops LobbyStops() {
       FromHome("map", "PackageScene", OpenMap),
       FromHome("map-offers", "PackageScene", OpenMap, kCourted),
       FromHome("map-end", "PackageScene", OpenMap, {.packIndex = 15, .levelIndex = 12}),
+      FromHome("map-scrolled", "PackageScene/levels",
+               [](LevelGame& game) {
+                 OpenMap(game);
+                 game.Drag({250, 200}, {250, 500}, 1);
+                 game.Wait(2);
+               }),
       FromHome("map-hint", "PackageScene/hint",
                [](LevelGame& game) {
                  Prefs::DeleteKey("Tutorial_Quest");
