@@ -42,9 +42,9 @@ def campaign_summary(seed, stories):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     runs.add_options(parser)
-    parser.add_argument("--attempts", type=int, default=200, help="at each level")
+    parser.add_argument("--attempts", type=int, default=150, help="at each level")
     parser.add_argument("--first-deal", type=int, default=FIRST_FRESH_DEAL)
-    parser.add_argument("--campaigns", type=int, nargs="+", default=range(101, 113), metavar="SEED")
+    parser.add_argument("--campaigns", type=int, nargs="+", default=range(101, 109), metavar="SEED")
     parser.add_argument("--out", type=Path, default=runs.PROJECT / "docs", help="for balance.csv and balance.svg")
     options = parser.parse_args()
 

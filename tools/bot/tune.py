@@ -86,7 +86,7 @@ def tune(options, level):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     runs.add_options(parser)
-    parser.add_argument("--attempts", type=int, default=200, help="for each setting that is tried")
+    parser.add_argument("--attempts", type=int, default=150, help="for each setting that is tried")
     parser.add_argument("levels", nargs="*", help="such as 3_4; all when none is named")
     options = parser.parse_args()
 
