@@ -7,8 +7,6 @@
 namespace Tarnwick::Promotion {
 
 inline constexpr const char* kOwnNetwork = "admob";
-// Of game time, between a failed load of a full-screen ad and the next try.
-inline constexpr float kRetrySeconds = 30;
 
 // A request that respects the player's choice about personalised ads.
 AdRequest MakeAdRequest(std::string unitId);

@@ -6,12 +6,6 @@
 #include "services/services.h"
 
 namespace Tarnwick::Promotion {
-namespace {
-
-std::string Tagged(const std::string& line) { return "AdMobInterstitialImpl] " + line; }
-void Trace(const std::string& line) { Debugger::Log(Tagged(line)); }
-
-}  // namespace
 
 void AdMobInterstitialImpl::Initialize() { Trace("OnInit()"); }
 
@@ -20,7 +14,7 @@ void AdMobInterstitialImpl::Load(AdCallback onLoaded) {
   status = Status::Loading;
   if (onLoaded) admanagerCallback.OnAdLoad = std::move(onLoaded);
   admob = Services::Get<Advertising>().CreateInterstitial();
-  admob->OnReport.Add(*this, &AdMobInterstitialImpl::OnReport);
+  ListenTo(*admob);
   admob->Load(MakeAdRequest(interstitialKey));
 }
 
@@ -45,35 +39,14 @@ void AdMobInterstitialImpl::Show(std::string zone, Action onShown, AdCallback on
 
 void AdMobInterstitialImpl::Destroy() {
   Trace("Destroy()");
-  isDestroyDue = status == Status::Show;
-  if (isDestroyDue) return;
-  Debugger::Assert(admob != nullptr);
+  if (PostponeDestroy()) return;
+  // Between a failed load and the next try there is no ad, which is no fault.
   admob.reset();
   status = Status::Init;
 }
 
-void AdMobInterstitialImpl::OnReport(Ad::Report report, const std::string& message) {
-  switch (report) {
-    case Ad::Report::LOADED:
-      return OnAdLoaded();
-    case Ad::Report::FAILED_TO_LOAD:
-      return OnAdFailedToLoad(message);
-    case Ad::Report::OPENING:
-      return OnAdOpening();
-    case Ad::Report::LEAVING_APPLICATION:
-      didClicked = true;
-      return Trace("OnAdLeavingApplication");
-    case Ad::Report::CLOSED:
-      return OnAdClosed();
-    default:
-      return;
-  }
-}
-
 void AdMobInterstitialImpl::OnAdLoaded() {
-  reporter.Loaded(*admob);
-  didClicked = false;
-  status = Status::Loaded;
+  MarkLoaded(*admob);
   Trace("Interstitial.LResult : success");
   Trace("adapterName : " + NetworkAdapterName());
   // Last, because it may show the ad.
@@ -84,16 +57,10 @@ void AdMobInterstitialImpl::OnAdFailedToLoad(const std::string& message) {
   Destroy();
   Platform::SafeCallback(admanagerCallback.OnAdLoad, false);
   Trace("Interstitial.LResult : " + message);
-  TaskManager::DoSecondsAfter(
-      [self = Ref(this)] {
-        if (self && self->IsLoadable()) self->Load();
-      },
-      kRetrySeconds);
+  RetryLater();
 }
 
 void AdMobInterstitialImpl::OnAdOpening() {
-  Trace("OnAdOpening");
-  reporter.Opened();
   Platform::SafeCallback(admanagerCallback.OnAdShown);
 }
 

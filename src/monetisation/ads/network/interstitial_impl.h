@@ -1,43 +1,34 @@
 #pragma once
 
-#include "monetisation/ads/ad_units.h"
-#include "monetisation/ads/network/ad_reporter.h"
+#include "monetisation/ads/network/full_screen_impl.h"
 
 namespace Tarnwick::Promotion {
 
 // The interstitial of the advertising service. It loads the next ad as soon as one has closed, and tries
 // again after a failed load.
-class AdMobInterstitialImpl final : public Interstitial {
+class AdMobInterstitialImpl final : public FullScreenImpl<Interstitial> {
  public:
   explicit AdMobInterstitialImpl(std::string key, std::vector<std::string> pID = {"none"})
-      : interstitialKey(std::move(key)), placementID(std::move(pID)) {}
+      : FullScreenImpl("AdMobInterstitialImpl", kOwnNetwork, std::move(pID)), interstitialKey(std::move(key)) {}
 
   void Initialize() override;
   void Load(AdCallback onLoaded = nullptr) override;
   void Show(std::string zone, Action onShown, AdCallback onClosed) override;
-  // An ad on the screen stays until it is closed, and reports that as usual.
   void Destroy() override;
-
-  const std::string& NetworkAdapterName() const { return reporter.NetworkAdapterName(); }
 
  private:
   bool IsLoadedImpl() const override { return status == Status::Loaded; }
   bool IsLoadableImpl() const override { return status < Status::Loading; }
+  bool CanRetry() const override { return IsLoadable(); }
 
-  void OnReport(Ad::Report report, const std::string& message);
-  void OnAdLoaded();
-  void OnAdFailedToLoad(const std::string& message);
-  void OnAdOpening();
-  void OnAdClosed();
+  void OnAdLoaded() override;
+  void OnAdFailedToLoad(const std::string& message) override;
+  void OnAdOpening() override;
+  void OnAdClosed() override;
   void EndShowing(bool result);
 
   std::unique_ptr<Ad> admob;
   std::string interstitialKey;
-  std::vector<std::string> placementID;
-  AdReporter reporter{kAdType, kOwnNetwork};
-  bool didClicked = false;
-  bool isDestroyDue = false;
-  Status status = Status::None;
 };
 
 }  // namespace Tarnwick::Promotion

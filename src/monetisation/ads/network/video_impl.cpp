@@ -1,7 +1,6 @@
 #include "monetisation/ads/network/video_impl.h"
 
 #include "core/navigation/scene.h"
-#include "core/tasks/task_manager.h"
 #include "monetisation/ads/ad_manager.h"
 #include "platform/core/context.h"
 #include "platform/core/platform.h"
@@ -9,17 +8,12 @@
 #include "services/services.h"
 
 namespace Tarnwick::Promotion {
-namespace {
-
-void Trace(const std::string& line) { Debugger::Log("AdMobVideoImpl] " + line); }
-
-}  // namespace
 
 void AdMobVideoImpl::Initialize() {
   Trace("Initialize()");
   if (!admob) {
     admob = Services::Get<Advertising>().RewardedVideo();
-    admob->OnReport.Add(*this, &AdMobVideoImpl::OnReport);
+    ListenTo(*admob);
   }
   status = Status::Init;
 }
@@ -37,7 +31,7 @@ bool AdMobVideoImpl::IsLoadableImpl() const {
 void AdMobVideoImpl::Load(AdCallback onLoaded) {
   Trace("Load()");
   if (status == Status::None) Initialize();
-  if (status != Status::Init || !Debugger::Assert(bool(admob), "AdMobVideoImpl] Load() : admob is null!!!")) {
+  if (status != Status::Init || !Debugger::Assert(bool(admob), Tagged("Load() : admob is null!!!"))) {
     return Platform::SafeCallback(onLoaded, false);
   }
   if (onLoaded) admanagerCallback.OnAdLoad = std::move(onLoaded);
@@ -60,38 +54,14 @@ void AdMobVideoImpl::Show(std::string zone, AdCallback onClosed) {
 void AdMobVideoImpl::Destroy() {
   Trace("Destroy()");
   if (!admob) return Trace("Destroy() : admob instance is null");
-  isDestroyDue = status == Status::Show;
-  if (isDestroyDue) return;
+  if (PostponeDestroy()) return;
   admob->OnReport.Remove(*this);
   admob = nullptr;
 }
 
-void AdMobVideoImpl::OnReport(Ad::Report report, const std::string& message) {
-  switch (report) {
-    case Ad::Report::LOADED:
-      return OnAdLoaded();
-    case Ad::Report::FAILED_TO_LOAD:
-      return OnAdFailedToLoad(message);
-    case Ad::Report::OPENING:
-      return OnAdOpening();
-    case Ad::Report::LEAVING_APPLICATION:
-      didClicked = true;
-      return Trace("OnAdLeavingApplication");
-    case Ad::Report::REWARDED:
-      isCompleteShow = true;
-      return Trace("OnAdRewarded");
-    case Ad::Report::COMPLETED:
-      return Trace("OnRewardVideoCompleted");
-    case Ad::Report::CLOSED:
-      return OnAdClosed();
-  }
-}
-
 void AdMobVideoImpl::OnAdLoaded() {
   Trace("OnAdLoaded");
-  didClicked = false;
-  status = Status::Loaded;
-  reporter.Loaded(*admob);
+  MarkLoaded(*admob);
   Platform::SafeCallback(admanagerCallback.OnAdLoad, true);
   Trace("adapterName : " + NetworkAdapterName());
 }
@@ -99,18 +69,17 @@ void AdMobVideoImpl::OnAdLoaded() {
 void AdMobVideoImpl::OnAdFailedToLoad(const std::string& message) {
   Trace("OnAdFailedToLoad");
   Platform::SafeCallback(admanagerCallback.OnAdLoad, false);
-  TaskManager::DoSecondsAfter(
-      [self = Ref(this)] {
-        if (self && self->admob) self->Load();
-      },
-      kRetrySeconds);
+  RetryLater();
   Trace("OnAdFailedToLoad Reason : " + message);
 }
 
 void AdMobVideoImpl::OnAdOpening() {
-  Trace("OnAdOpening");
-  reporter.Opened();
   Platform::SetRecoverPoint("rewardvideoads");
+}
+
+void AdMobVideoImpl::OnAdRewarded() {
+  Trace("OnAdRewarded");
+  isCompleteShow = true;
 }
 
 void AdMobVideoImpl::OnAdClosed() {

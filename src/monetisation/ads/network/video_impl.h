@@ -1,45 +1,38 @@
 #pragma once
 
-#include "monetisation/ads/ad_units.h"
-#include "monetisation/ads/network/ad_reporter.h"
+#include "monetisation/ads/network/full_screen_impl.h"
 
 namespace Tarnwick::Promotion {
 
 // The rewarded video of the advertising service, which has a single shared one. It loads the next clip as
 // soon as one has closed, and tries again after a failed load.
-class AdMobVideoImpl final : public Video {
+class AdMobVideoImpl final : public FullScreenImpl<Video> {
  public:
   AdMobVideoImpl(std::string network, std::string key, std::vector<std::string> pID = {"none"})
-      : videoKey(std::move(key)), placementID(std::move(pID)), reporter(kAdType, std::move(network)) {}
+      : FullScreenImpl("AdMobVideoImpl", std::move(network), std::move(pID)), videoKey(std::move(key)) {}
 
-  // A clip on the screen stays until it is closed, and reports that as usual.
   void Destroy() override;
   void Initialize() override;
   void Load(AdCallback onLoaded = nullptr) override;
   void Show(std::string zone, AdCallback onClosed) override;
 
-  const std::string& NetworkAdapterName() const { return reporter.NetworkAdapterName(); }
-
  private:
   bool IsLoadedImpl() const override;
   bool IsLoadableImpl() const override;
   bool IsAvailableImpl() const override { return admob && admob->IsLoaded(); }
+  bool CanRetry() const override { return bool(admob); }
 
-  void OnReport(Ad::Report report, const std::string& message);
-  void OnAdLoaded();
-  void OnAdFailedToLoad(const std::string& message);
-  void OnAdOpening();
-  void OnAdClosed();
+  void OnAdLoaded() override;
+  void OnAdFailedToLoad(const std::string& message) override;
+  void OnAdOpening() override;
+  void OnAdRewarded() override;
+  void OnRewardVideoCompleted() override { Trace("OnRewardVideoCompleted"); }
+  void OnAdClosed() override;
 
   Ref<Ad> admob;
   std::string videoKey;
-  std::vector<std::string> placementID;
-  AdReporter reporter;
-  bool didClicked = false;
   // The reward was earned.
   bool isCompleteShow = false;
-  bool isDestroyDue = false;
-  Status status = Status::None;
 };
 
 }  // namespace Tarnwick::Promotion
