@@ -126,6 +126,15 @@ TEST(WeekendSale, SellsEachDealOnceAWeekAlsoAcrossNewYear) {
   EXPECT_TRUE(isOnAfter(7)) << "week 1";
 }
 
+TEST(WeekendSale, ADealThatIsApprovedLateGoesOffSaleInTheOpenPopup) {
+  Game game = AtHome(At("2026-12-26T12:00:00", 1, 0));
+  AwaitPopup(game, "WeekendSalePopup");
+  Purchase(game, "WeekendSalePopup/weekenddeal1", "defer");
+  game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+  EXPECT_FALSE(game.CanTap("WeekendSalePopup/weekenddeal1"));
+  EXPECT_TRUE(game.CanTap("WeekendSalePopup/weekenddeal2"));
+}
+
 TEST(WeekendSale, ItsButtonCountsDownAndGoesAtMidnight) {
   Game game = AtHome(At("2026-03-08T23:59:30", 1, 0));
   AwaitPopup(game, "WeekendSalePopup");

@@ -51,6 +51,15 @@ TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   EXPECT_FALSE(Tarnwick::Context::AdManager()->Running());
 }
 
+TEST(Purchase, EndsTheAdsAlsoWhenNoneHasEverLoaded) {
+  GameSetup setup = ReturningPlayer();
+  setup.settings["ads"] = "false";
+  Game game = InStore(std::move(setup));
+  Purchase(game, "StorePopup/10000coins");
+  EXPECT_EQ(Owned("coin"), kStart + 10000);
+  EXPECT_FALSE(AreAdsRunning());
+}
+
 TEST(Purchase, OneThatFailsGivesNothingAndTheStoreWorksOn) {
   Game game = InStore();
   Purchase(game, "StorePopup/10000coins", "cancel");
@@ -112,6 +121,7 @@ TEST(Purchase, ALateApprovalDeliversItsOwnProductWhileAnotherIsBeingBought) {
   game.Wait(LocalPurchasing::kApprovalSeconds + 1);
   EXPECT_EQ(Owned("coin"), kStart + 12000);
   EXPECT_TRUE(Prefs::HasKey("BUY_STARTERBUNDLE"));
+  EXPECT_FALSE(game.IsShown("StorePopup/starterbundle"));
   EXPECT_TRUE(Scene::IsLocked()) << "the other purchase still waits";
 
   game.Tap("PurchaseSheet/cancel");

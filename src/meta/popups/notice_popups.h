@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/popups/plain_popup_handler.h"
+#include "core/navigation/plain_popup_handler.h"
 
 // Asks whether to leave the game.
 class QuitPopupHandler : public PlainPopupHandler {

@@ -1,6 +1,5 @@
 #include "monetisation/offers/ads_free_popup_handler.h"
 
-#include "core/sound/tn_sound_helper.h"
 #include "engine/text/label.h"
 #include "monetisation/store/dizud_izuv.h"
 
@@ -20,17 +19,11 @@ const ClassTable& AdsFreePopupHandler::Class() const {
 
 void AdsFreePopupHandler::OnEnterPopup(const Value& param) {
   PurchasePopup::OnEnterPopup(param);
-  TNSoundHelper::Play("popup");
   ShowPrice(*priceText, kEntry);
   ownedMark->SetActive(Tarnwick::Store::DizudIzuv::IsRich());
   Prefs::SetInt(kShowCountKey, Prefs::GetInt(kShowCountKey) + 1);
   Prefs::SetString(kShowDayKey, Clock::Today().Format("yyyy/MM/dd 00:00:00"));
   Prefs::Flush();
-}
-
-void AdsFreePopupHandler::OnLeavePopup() {
-  PurchasePopup::OnLeavePopup();
-  TNSoundHelper::Play("popup");
 }
 
 void AdsFreePopupHandler::OnClickBuy() {

@@ -10,7 +10,6 @@ class AdsFreePopupHandler : public PurchasePopup {
   static bool CanShowAdsFreePopup() { return false; }
 
   void OnEnterPopup(const Value& param) override;
-  void OnLeavePopup() override;
   void OnClickBuy();
 
   // Levels started in this run.
@@ -20,4 +19,8 @@ class AdsFreePopupHandler : public PurchasePopup {
   Ref<Label> priceText;
   // Covers the buy button for a player who sees no ads any more.
   Ref<Object> ownedMark;
+
+ private:
+  bool Bubbles() const override { return true; }
+  void OnLatePurchase() override { ownedMark->SetActive(true); }
 };

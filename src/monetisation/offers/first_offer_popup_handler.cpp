@@ -44,6 +44,6 @@ void FirstOfferPopupHandler::CountShowing() {
 void FirstOfferPopupHandler::OnClickBuy() {
   Buy(kEntry, "FirstOfferPopup", [this] {
     FlyCoinsFrom(coinStart1->Position());
-    FlyCoinsFrom(coinStart2->Position(), [this] { Close(); });
+    FlyCoinsFrom(coinStart2->Position(), [this] { CloseIfOnTop(); });
   });
 }

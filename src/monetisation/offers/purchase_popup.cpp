@@ -1,7 +1,6 @@
 #include "monetisation/offers/purchase_popup.h"
 
 #include "core/navigation/scene.h"
-#include "core/sound/tn_sound_helper.h"
 #include "core/util/common_func.h"
 #include "engine/text/label.h"
 #include "monetisation/store/dizud_izuv.h"
@@ -22,30 +21,27 @@ const ClassTable& PurchasePopup::Class() const {
   return table;
 }
 
-void PurchasePopup::OnEnterPopup(const Value& /*param*/) {
+void PurchasePopup::OnEnterPopup(const Value& param) {
+  PlainPopupHandler::OnEnterPopup(param);
   showing = std::make_unique<Showing>();
+  OnLateDelivery.Add(*showing, [this] { OnLatePurchase(); });
   isBuy = false;
   if (textCoin) ShowCoinCount(*textCoin, false);
 }
 
 void PurchasePopup::OnLeavePopup() {
+  PlainPopupHandler::OnLeavePopup();
   coroutine.Stop();
   showing.reset();
 }
 
-void PurchasePopup::OnClickClose() {
-  TNSoundHelper::Play("btn_click");
-  Close();
-}
-
-void PurchasePopup::Close() {
-  if (Scene::CurrentPopup() == &GetObject() && !Scene::IsPopupClosing())
-    Scene::ClosePopup(GetObject().Name());
+void PurchasePopup::CloseIfOnTop() {
+  if (Scene::CurrentPopup() == &GetObject() && !Scene::IsPopupClosing()) Close();
 }
 
 void PurchasePopup::Buy(std::string_view id, std::string_view where, Action onBought) {
   if (isBuy) return;
-  TNSoundHelper::Play("btn_click");
+  Click();
   const Tarnwick::ShopItem* item = FindShopItem(id);
   if (!item) return;
 

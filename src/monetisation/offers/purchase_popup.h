@@ -1,31 +1,35 @@
 #pragma once
 
-#include "core/navigation/handlers.h"
+#include "core/navigation/plain_popup_handler.h"
 #include "engine/prelude.h"
 
 class TouchUIItem;
 
 // What the store and the offer popups share: buying a catalogue entry behind the busy indicator, the price
 // and coin labels, the flight of the coins and closing.
-class PurchasePopup : public PopupHandler {
+class PurchasePopup : public PlainPopupHandler {
  public:
   const ClassTable& Class() const override;
 
   void OnEnterPopup(const Value& param) override;
   void OnLeavePopup() override;
-  void OnEscape() override { Close(); }
-  void OnClickClose();
+  void OnClickClose() { ClickAndClose(); }
 
   // Set by the builder.
   Ref<Label> textCoin;
   Ref<Transform> coinImgTrans;
 
  protected:
+  // The offers are silent.
+  bool Bubbles() const override { return false; }
+
   // Answers a tap on a buy button, unless a purchase is running. `where` names the popup in the reports.
   // `onBought` runs when the goods are in the wallet, if the popup has stayed open.
   void Buy(std::string_view id, std::string_view where, Action onBought);
   // Whether or not the popup is still open.
   virtual void OnFirstPurchase() {}
+  // Runs when a purchase that was approved late arrives while the popup is open.
+  virtual void OnLatePurchase() {}
 
   // Leaves the label alone when the catalogue has no such entry.
   static void ShowPrice(Label& label, std::string_view id);
@@ -33,8 +37,8 @@ class PurchasePopup : public PopupHandler {
   // popup has stayed open.
   void FlyCoinsFrom(Vec3 start, Action then = nullptr);
   void StartCountdown(Label& label, DateTime end);
-  // Closes this popup, never another one that has taken its place.
-  void Close();
+  // For a close that comes late: it never hits another popup that has opened meanwhile.
+  void CloseIfOnTop();
 
   bool isBuy = false;
 

@@ -102,5 +102,9 @@ void SpecialOfferPopupHandler::OnEnterPopup(const Value& param) {
 
 void SpecialOfferPopupHandler::OnClickBuy(TouchUIItem& item) {
   Buy(item.GetObject().Name(), "SpecialOfferPopup",
-      [this] { FlyCoinsFrom(coinStarts.front()->Position(), [this] { Close(); }); });
+      [this] { FlyCoinsFrom(coinStarts.front()->Position(), [this] { CloseIfOnTop(); }); });
+}
+
+void SpecialOfferPopupHandler::OnLatePurchase() {
+  if (!CanSpecialOffer() && !isBuy) CloseIfOnTop();
 }

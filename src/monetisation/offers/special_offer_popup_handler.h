@@ -36,5 +36,7 @@ class SpecialOfferPopupHandler : public PurchasePopup {
   std::vector<Ref<Transform>> coinStarts;
 
  private:
+  void OnLatePurchase() override;
+
   static inline PerRun<bool> didShowPopup;
 };

@@ -3,7 +3,6 @@
 #include "core/data/data_container.h"
 #include "core/localization/localization_text.h"
 #include "core/navigation/scene.h"
-#include "core/sound/tn_sound_helper.h"
 #include "core/util/common_func.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -48,7 +47,6 @@ const ClassTable& StorePopupHandler::Class() const {
 void StorePopupHandler::OnEnterPopup(const Value& param) {
   PurchasePopup::OnEnterPopup(param);
   isMoreState = false;
-  TNSoundHelper::Play("popup");
   SetVideoBtn();
   UpdateItem();
   SetPrice();
@@ -62,7 +60,6 @@ void StorePopupHandler::OnEnterPopup(const Value& param) {
 
 void StorePopupHandler::OnLeavePopup() {
   PurchasePopup::OnLeavePopup();
-  TNSoundHelper::Play("popup");
   scrollableArea->OnScroll.Remove(*this);
 }
 

@@ -47,7 +47,9 @@ class StorePopupHandler : public PurchasePopup {
  private:
   using Buttons = std::vector<Ref<Transform>>;
 
+  bool Bubbles() const override { return true; }
   void OnFirstPurchase() override;
+  void OnLatePurchase() override { UpdateItem(); }
   void OnBought(Transform& button);
   void OnVideoWatched(Vec3 buttonPosition);
   void ScrollBy(int steps);

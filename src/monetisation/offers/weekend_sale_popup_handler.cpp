@@ -76,7 +76,9 @@ void WeekendSalePopupHandler::UpdateWeekendState() {
 void WeekendSalePopupHandler::OnClickBuy(TouchUIItem& item) {
   Buy(item.GetObject().Name(), "WeekendSalePopup", [this, button = Ref(&item.GetTransform())] {
     FlyCoinsFrom(button->Position() + Vec3(0, 2, 0), [this] {
-      if (!CanWeekendSale()) OnClickClose();
+      if (CanWeekendSale()) return;
+      Click();
+      CloseIfOnTop();
     });
     UpdateWeekendState();
   });

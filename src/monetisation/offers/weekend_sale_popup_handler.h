@@ -35,6 +35,7 @@ class WeekendSalePopupHandler : public PurchasePopup {
   std::vector<Ref<Object>> purchasedObjs;
 
  private:
+  void OnLatePurchase() override { UpdateWeekendState(); }
   void UpdateWeekendState();
 
   static inline PerRun<bool> didShowPopup;

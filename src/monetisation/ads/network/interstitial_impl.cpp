@@ -60,9 +60,7 @@ void AdMobInterstitialImpl::OnAdFailedToLoad(const std::string& message) {
   RetryLater();
 }
 
-void AdMobInterstitialImpl::OnAdOpening() {
-  Platform::SafeCallback(admanagerCallback.OnAdShown);
-}
+void AdMobInterstitialImpl::OnAdOpening() { Platform::SafeCallback(admanagerCallback.OnAdShown); }
 
 void AdMobInterstitialImpl::OnAdClosed() {
   Trace("OnAdClosed");

@@ -9,7 +9,8 @@ namespace Tarnwick::Promotion {
 class AdMobInterstitialImpl final : public FullScreenImpl<Interstitial> {
  public:
   explicit AdMobInterstitialImpl(std::string key, std::vector<std::string> pID = {"none"})
-      : FullScreenImpl("AdMobInterstitialImpl", kOwnNetwork, std::move(pID)), interstitialKey(std::move(key)) {}
+      : FullScreenImpl("AdMobInterstitialImpl", kOwnNetwork, std::move(pID)),
+        interstitialKey(std::move(key)) {}
 
   void Initialize() override;
   void Load(AdCallback onLoaded = nullptr) override;

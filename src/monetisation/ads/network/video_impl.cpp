@@ -73,9 +73,7 @@ void AdMobVideoImpl::OnAdFailedToLoad(const std::string& message) {
   Trace("OnAdFailedToLoad Reason : " + message);
 }
 
-void AdMobVideoImpl::OnAdOpening() {
-  Platform::SetRecoverPoint("rewardvideoads");
-}
+void AdMobVideoImpl::OnAdOpening() { Platform::SetRecoverPoint("rewardvideoads"); }
 
 void AdMobVideoImpl::OnAdRewarded() {
   Trace("OnAdRewarded");

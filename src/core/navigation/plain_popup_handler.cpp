@@ -1,11 +1,15 @@
-#include "meta/popups/plain_popup_handler.h"
+#include "core/navigation/plain_popup_handler.h"
 
 #include "core/navigation/scene.h"
 #include "core/sound/tn_sound_helper.h"
 
-void PlainPopupHandler::OnEnterPopup(const Value&) { TNSoundHelper::Play("popup"); }
+void PlainPopupHandler::OnEnterPopup(const Value&) {
+  if (Bubbles()) TNSoundHelper::Play("popup");
+}
 
-void PlainPopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
+void PlainPopupHandler::OnLeavePopup() {
+  if (Bubbles()) TNSoundHelper::Play("popup");
+}
 
 void PlainPopupHandler::Click() { TNSoundHelper::Play("btn_click"); }
 

@@ -11,6 +11,9 @@ class PlainPopupHandler : public PopupHandler {
   void OnEscape() override { Close(); }
 
  protected:
+  // False for a popup that opens and closes in silence.
+  virtual bool Bubbles() const { return true; }
+
   static void Click();
   // The result goes to the opener.
   void Close(Value result = {});
