@@ -1,15 +1,38 @@
 // The play scene: its backgrounds, the special cards and the lessons.
 
 #include "core/navigation/scene.h"
+#include "engine/render/sprite.h"
+#include "scenes/kit/kit.h"
 #include "support/tour/tour.h"
+#include "ui/layout/custom_stretcher.h"
 
 namespace tour {
 namespace {
+
+// A level gets any background that the player has reached, by chance. This draws until it is the newest.
+void ShowWatersOf(int packIndex) {
+  lobby::SaveProgress(packIndex, 0);
+  CustomStretcher& background = CustomStretcher::Instance();
+  const Sprite& picture = *background.GetObject().Get<Sprite>();
+  for (int i = 0; i < 1000 && picture.SpriteName() != kit::JourneyBackground(packIndex); ++i) {
+    background.ChangeBG("play");
+  }
+}
+
+void TakeAFewCards(LevelGame& game) {
+  for (int taken = 0; taken < 3 && game.Stock().GetCardCount() > 0;) {
+    const Cards playable = game.PlayableCards();
+    playable.empty() ? game.TapStock() : game.TapCard(*playable.front());
+    if (!playable.empty()) ++taken;
+  }
+  game.Wait(2);
+}
 
 Stop Board(std::string name, int packIndex, int levelIndex, Steps steps = nullptr,
            std::string front = "PlayScene") {
   return FromHome(std::move(name), std::move(front), [=](LevelGame& game) {
     game.Enter(CampaignLevel(packIndex, levelIndex));
+    ShowWatersOf(packIndex);
     game.Wait(0.5);
     if (steps) steps(game);
   });
@@ -73,10 +96,10 @@ Stops PlayStops() {
   return {
       Board("play-shallows", 2, 6),
       Board("play-kelp", 4, 12),
-      Board("play-wreck", 7, 8),
+      Board("play-wreck", 7, 8, TakeAFewCards),
       Board("play-cave", 10, 5),
       Board("play-deep", 12, 11),
-      Board("play-vellmora", 15, 9),
+      Board("play-vellmora", 15, 9, TakeAFewCards),
       Board("play-stock-out", 2, 6, DrawTheStock),
       Board("play-hammer", 2, 6, ArmTheHammer, "PlayScene/itemCurtain"),
       FromHome("play-special-cards", "PlayScene", ShowEverySpecialCard),
