@@ -12,9 +12,6 @@
 
 namespace {
 
-// The bar takes at least this long to fill, so that a fast machine does not just flash the screen.
-constexpr float kShortestFillSeconds = 0.8f;
-
 using Tips = std::array<const char*, 4>;
 
 constexpr Tips tips{
@@ -78,10 +75,8 @@ Routine LoadingHandler::CoLoad() {
   while (!CMR::QuestManager::Instance().IsLoaded()) co_await EndOfFrame{};
 
   const auto load = engine::EngineScenes::LoadAsync(kPlayEngineScene);
-  for (float elapsed = 0; !load->isDone; elapsed += Clock::DeltaTime()) {
-    const float allowed = elapsed / kShortestFillSeconds;
-    progress->SetFraction(std::min(load->progress, allowed));
-    load->allowActivation = allowed > load->progress;
+  while (!load->isDone) {
+    progress->SetFraction(load->progress);
     co_await NextFrame{};
   }
 }
