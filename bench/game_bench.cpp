@@ -1,0 +1,111 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+
+#include "bot/campaign_player.h"
+#include "core/data/data_container.h"
+#include "core/data/format/data_builder.h"
+#include "engine/render/draw_list.h"
+#include "support/level_game.h"
+
+namespace {
+
+using engine::DrawList;
+
+Data::Level LargestLevel() {
+  Data::Level largest;
+  for (const Data::Pack& pack : DataContainer::Data().packs) {
+    for (const Data::Level& level : pack.levels) {
+      if (level.cards.size() > largest.cards.size()) largest = level;
+    }
+  }
+  return largest;
+}
+
+// Null when the attempt has no move left.
+Object* NextMove() {
+  const Cards playable = LevelGame::PlayableCards();
+  if (!playable.empty()) return &playable.front()->GetObject();
+  return LevelGame::Stock().GetCardCount() > 0 && LevelGame::Board().GetCardCount() > 0 ? &LevelGame::Stock().GetObject() : nullptr;
+}
+
+void QueueTap(Vec2 point) {
+  engine::Input::PushMouseMove(point);
+  engine::Input::PushKey(engine::Key::MOUSE_LEFT, true);
+  engine::Input::PushKey(engine::Key::MOUSE_LEFT, false);
+}
+
+double TimedFrame(Game& game) {
+  const auto start = std::chrono::steady_clock::now();
+  game.Frames();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A quick player's attempts: three taps a second, saves included, drawing aside.
+void FramesOnTheLargestLevel(benchmark::State& state) {
+  constexpr int kFramesPerTap = 20;
+  std::vector<double> times;
+  for ([[maybe_unused]] auto _ : state) {
+    LevelGame game({.seed = times.size()});
+    game.Enter(LargestLevel());
+    for (int taps = 0; taps < 200 && NextMove(); ++taps) {
+      if (const auto point = game.TapPoint(*NextMove())) QueueTap(*point);
+      for (int i = 0; i < kFramesPerTap; ++i) times.push_back(TimedFrame(game));
+    }
+  }
+  std::ranges::sort(times);
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(FramesOnTheLargestLevel)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void FramesUntilATapShows(benchmark::State& state) {
+  constexpr int kPatience = 60;
+  LevelGame game;
+  game.Enter(LargestLevel());
+  int most = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    game.Wait(5);
+    const DrawList before = DrawList::OfScreen();
+    QueueTap(game.TapPoint(*Ref(NextMove())).value());
+    int frames = 0;
+    for (; frames < kPatience && DrawList::OfScreen() == before; ++frames) game.Frames();
+    most = std::max(most, frames);
+  }
+  state.counters["most_frames"] = most;
+}
+BENCHMARK(FramesUntilATapShows)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// By level 35 the pools have seen most effects; what grows after that is the save and the larger boards.
+void HeapOverTwoHundredLevels(benchmark::State& state) {
+  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+  for ([[maybe_unused]] auto _ : state) {
+    bot::CampaignPlayer player(1, bot::kHurriedFrame);
+    for (int level = 1; !player.HasFinished(); ++level) {
+      player.ClearNextLevel();
+      if (level % 100 == 35) state.counters[fmt::format("MB_at_{}", level)] = megabytes();
+    }
+  }
+}
+BENCHMARK(HeapOverTwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+std::string DatabaseOf(int64_t levelCount) {
+  const Game game({.boots = false});
+  const std::vector<Data::Pack>& shipped = DataContainer::Data().packs;
+  Data::Root root;
+  for (size_t i = 0; levelCount > 0; ++i) {
+    Data::Pack& pack = root.packs.emplace_back(shipped[i % shipped.size()]);
+    pack.levels.resize(std::min<size_t>(pack.levels.size(), levelCount));
+    levelCount -= std::ssize(pack.levels);
+  }
+  return DataBuilder::Serialize(root);
+}
+
+void LoadOfTheDatabase(benchmark::State& state) {
+  const Game game({.resources = {{"Data.Root.MASTER.bin", DatabaseOf(state.range(0))}}, .boots = false});
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DataContainer::Reload());
+}
+BENCHMARK(LoadOfTheDatabase)->ArgName("levels")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
