@@ -27,7 +27,9 @@ Data::Level LargestLevel() {
 Object* NextMove() {
   const Cards playable = LevelGame::PlayableCards();
   if (!playable.empty()) return &playable.front()->GetObject();
-  return LevelGame::Stock().GetCardCount() > 0 && LevelGame::Board().GetCardCount() > 0 ? &LevelGame::Stock().GetObject() : nullptr;
+  return LevelGame::Stock().GetCardCount() > 0 && LevelGame::Board().GetCardCount() > 0
+             ? &LevelGame::Stock().GetObject()
+             : nullptr;
 }
 
 void QueueTap(Vec2 point) {

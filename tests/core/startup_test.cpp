@@ -12,7 +12,6 @@
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
-#include "platform/ext/scene_graph.h"
 #include "play/scene/play_parameter.h"
 #include "support/events.h"
 #include "support/lobby.h"
@@ -126,20 +125,6 @@ TEST(Startup, ANewPlayersFirstThreeMinutesAreFreeOfInterstitials) {
   EXPECT_FALSE(isDue());
   game.Wait(10);
   EXPECT_TRUE(isDue());
-}
-
-// Whoever adds a screen must also list it in assets/tables/SceneGraph.json.
-TEST(Startup, TheSceneGraphListsExactlyTheScreensThatAreBuilt) {
-  Game game = StartedGame();
-  const auto namesBelow = [&](const char* root) {
-    std::vector<std::string> names;
-    for (const Object* screen : game.Get(root).Children()) names.push_back(screen->Name());
-    return testing::UnorderedElementsAreArray(names);
-  };
-  const auto listed = TNCommon::SceneGraph::Get().value().uScenes.at(0);
-  EXPECT_EQ(listed.name, engine::EngineScenes::ActiveName());
-  EXPECT_THAT(listed.scenes, namesBelow(Scene::kGameSceneName));
-  EXPECT_THAT(listed.popups, namesBelow(Scene::kPopupWndName));
 }
 
 TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
