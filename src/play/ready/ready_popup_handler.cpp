@@ -126,6 +126,7 @@ void ReadyPopupHandler::SetTutorial() {
 }
 
 void ReadyPopupHandler::GetTutorialItem() {
+  if (!isTutorial) return;
   if (const BoosterLesson* lesson = BoosterLesson::DueOn(levelData)) lesson->GiveGift();
 }
 
@@ -150,7 +151,10 @@ void ReadyPopupHandler::OfferBooster(ReadyPopupItem& toggle) {
 void ReadyPopupHandler::OnClickPlay() {
   if (std::exchange(isClick, true)) return;
   TNSoundHelper::Play("btn_click");
-  if (PayFare()) return EnterLevel();
+  if (PayFare()) {
+    GetTutorialItem();
+    return EnterLevel();
+  }
   Scene::ShowPopup("StorePopup", "nocoin", [this](const Value&) {
     isClick = false;
     RedrawFunds(true);
@@ -172,13 +176,13 @@ void ReadyPopupHandler::OnClickVideoPlay() {
   kVideo.Show(*this, [this] {
     isClick = true;
     IncreaseVideoShowCount();
+    GetTutorialItem();
     kVideo.LogReceive();
     EnterLevel();
   });
 }
 
 void ReadyPopupHandler::EnterLevel() {
-  if (isTutorial) GetTutorialItem();
   const Boosters selection{hightlightItem->IsUse ? ITEM::HIGHLIGHT : ITEM::NONE,
                            bombItem->IsUse ? ITEM::BOMB : ITEM::NONE};
   Scene::ClosePopup(kName, selection);

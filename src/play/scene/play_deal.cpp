@@ -89,6 +89,8 @@ void PlaySceneHandler::CalcScreenRatio() {
   Transform& board = CardHandler::Instance().GetTransform();
   board.SetLocalScale(fit.boardScale);
   board.SetPosition({-dealt.board.Center().x * fit.boardScale, std::abs(gapTop - gapBottom) / 2, 0});
+  // The markers are no children of the board.
+  cardHintHandler->UpdateHint();
 }
 
 Routine PlaySceneHandler::CoShowCards(Boosters boosters) {

@@ -42,6 +42,7 @@ Routine TutorialHandler::CoSuggestDraw(bool withText) {
     bg->SetActive(true);
     bgCollider->SetEnabled(false);
     ShowMainText(Localized("tutorial_tap_to_change"), {-1.5f, -6.7f});
+    ShowBeside(mainText->GetObject(), stock.GetTransform(), {-0.2f, 2.3f});
   }
   Mark(stock.GetDeckCard(0).GetTransform());
   Frame(stock.GetDeckCard(0));

@@ -60,6 +60,7 @@ Routine TutorialHandler::CoTeachJoker() {
   root->SetActive(true);
   parentCardHint->SetLocalScale(1);
   ShowMainText(Localized("tutorial_tap"), Vec2(jokerTrans->Position()) + Vec2(0, 0.6f), kBlack);
+  ShowBeside(mainText->GetObject(), *jokerTrans, {0, 2.1f});
   desc->SetText(Localized("tutorial_4_1"));
   Mark(*jokerTrans);
   HoldStock(true);
@@ -110,8 +111,7 @@ Routine TutorialHandler::CoItemLesson(ITEM item) {
   const Ref<Transform> button = isHammer ? btnHammerItem : btnWaveItem;
   button->SetLocalZ(kRaisedDepth);
   tapText->SetText(Localized(isHammer ? "tutorial_hammer" : "tutorial_wave"));
-  tapTextbox->SetActive(true);
-  tapTextbox->GetTransform().SetPosition(button->Position() + Vec3(isHammer ? 2 : 3, 2, 0));
+  ShowBeside(*tapTextbox, *button, {isHammer ? 2 : 3, 2});
   const Ref pudding(&button->GetObject().Add<PuddingAnimation>());
   pudding->targetScale = {1.05f, 0.95f};
   const OnScopeExit calmButton([=] {

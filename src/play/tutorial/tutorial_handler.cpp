@@ -62,6 +62,7 @@ void TutorialHandler::Init() {
   isDone = nextUndo = false;
   RemoveHints();
   HideMasks();
+  attachments.clear();
   for (const Ref<Object>& part : {root, bg, btnUndoOK, tapTextbox}) part->SetActive(false);
   for (const Ref<Label>& label : {mainText, undoText}) label->GetObject().SetActive(false);
   contents->SetActive(true);

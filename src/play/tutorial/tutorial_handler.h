@@ -78,6 +78,11 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
     Ref<Transform> target;
   };
 
+  struct Attachment {
+    Ref<Transform> part, target;
+    Vec2 offset;
+  };
+
   static constexpr float kPollSeconds = 0.1f;
   // Of a card or a button that stands in front of the dark background.
   static constexpr float kRaisedDepth = -15;
@@ -104,6 +109,8 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   void RemoveHints();
   void Frame(Deck& deck);
   void HideMasks();
+  // Shows a text or a button of the layer, and keeps it that far from its target.
+  void ShowBeside(Object& part, Transform& target, Vec2 offset);
   void FollowTargets();
   void ShowMainText(std::string text, Vec2 localPosition, Color color = kWhite);
   void SetUpPanel();
@@ -149,6 +156,7 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   float deltaTime = 0;
   Vec3 hintScale{1};
   std::vector<Hint> hints;
+  std::vector<Attachment> attachments;
   Ref<Deck> framed;
   std::vector<RoutineHandle> routines;
 };

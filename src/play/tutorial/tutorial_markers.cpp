@@ -1,9 +1,11 @@
 // What a lesson shows: markers, the frame in the dark background, and texts.
 
 #include "board/cards/card_handler.h"
+#include "board/hints/card_hint.h"
 #include "board/hints/card_hint_handler.h"
 #include "board/stock/deck_handler.h"
 #include "core/pool/tn_pool.h"
+#include "engine/render/screen.h"
 #include "engine/render/veil.h"
 #include "engine/text/label.h"
 #include "play/tutorial/tutorial_handler.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr float kMarkerLead = 10;
 constexpr float kMaskDepth = 0.5f;
+// How far the hand hangs below what it points at.
+constexpr float kHandReach = 3.4f;
 
 }  // namespace
 
@@ -24,9 +28,10 @@ std::vector<Object*> TutorialHandler::Marked() const {
 }
 
 void TutorialHandler::Mark(Transform& target) {
-  Object* marker = TNPool::GetItem(CardHintHandler::kMarkerItem, &parentCardHint->GetObject());
+  auto* marker = TNPool::GetItem<CardHint>(CardHintHandler::kMarkerItem, &parentCardHint->GetObject());
   if (!marker) return;
-  hints.push_back({marker, target});
+  marker->SetRound(jokerTrans == &target);
+  hints.push_back({marker->GetObject(), target});
   FollowTargets();
 }
 
@@ -74,8 +79,18 @@ void TutorialHandler::HideMasks() {
   deckMask->GetObject().SetActive(false);
 }
 
+void TutorialHandler::ShowBeside(Object& part, Transform& target, Vec2 offset) {
+  std::erase_if(attachments, [&](const Attachment& old) { return old.part == &part.GetTransform(); });
+  attachments.push_back({part.GetTransform(), target, offset});
+  part.SetActive(true);
+  FollowTargets();
+}
+
 // In every frame, because cards turn and change places, and the window may be resized under a lesson.
 void TutorialHandler::FollowTargets() {
+  for (const auto& [part, target, offset] : attachments) {
+    part->SetPosition({Vec2(target->Position()) + offset, part->Position().z});
+  }
   if (framed) {
     deckMask->GetTransform().SetPosition(framed->GetTransform().Position());
     deckMask->GetTransform().SetLocalZ(kMaskDepth);
@@ -90,8 +105,9 @@ void TutorialHandler::FollowTargets() {
     place.SetLocalScale(target->WorldScale() / parentCardHint->WorldScale());
   }
   hand->SetActive(true);
-  hand->GetTransform().SetPosition(hints.front().marker->GetTransform().Position() +
-                                   Vec3(0, 0, kRestingDepth));
+  Vec3 pointedAt = hints.front().marker->GetTransform().Position() + Vec3(0, 0, kRestingDepth);
+  pointedAt.y = std::max(pointedAt.y, kHandReach - engine::Screen::ViewSize().y / 2);
+  hand->GetTransform().SetPosition(pointedAt);
 }
 
 void TutorialHandler::ShowMainText(std::string text, Vec2 localPosition, Color color) {

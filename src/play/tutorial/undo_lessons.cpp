@@ -8,11 +8,6 @@ namespace {
 
 constexpr float kUndoButtonDepth = -7;
 
-void ShowBeside(Object& object, const Transform& button, Vec2 offset) {
-  object.GetTransform().SetPosition({Vec2(button.Position()) + offset, object.GetTransform().Position().z});
-  object.SetActive(true);
-}
-
 }  // namespace
 
 // After a missed card. It may interrupt the idle hint, which goes on afterwards.

@@ -2,6 +2,7 @@
 
 #include "board/abilities/bomb_card_ability.h"
 #include "board/effects/card_move_effect.h"
+#include "board/hints/card_hint.h"
 #include "board/hints/card_hint_handler.h"
 #include "board/stock/deck.h"
 #include "engine/input/box_collider.h"
@@ -102,8 +103,11 @@ void BuildDeck(Object& root) {
 }
 
 void BuildHint(Object& root) {
-  root.Add<TNRecycler>();
-  PopIn(Node(root).Image("glow", "card_hint"), 1.25f);
+  auto& marker = root.Add<CardHint>();
+  const Node glow = Node(root).Group("glow");
+  marker.cardOutline = glow.Image("card", "card_hint");
+  marker.roundOutline = glow.Icon("round", "tutorial_ring", {}, 3.9f).Hidden();
+  PopIn(glow, 1.25f);
 }
 
 void BuildCardMove(Object& root) {

@@ -6,11 +6,14 @@
 #include "play/items/play_scene_item.h"
 #include "play/scene/play_scene_handler.h"
 #include "play/tutorial/tutorial_handler.h"
+#include "scenes/board/choreography.h"
 #include "scenes/kit/kit.h"
 
 using namespace kit;
 
 namespace {
+
+constexpr float kDropTime = 0.35f;
 
 // The text grows upwards from the place that a lesson gives it, away from what it speaks of.
 Node RisingText(const Node& layer, std::string name, const TextStyle& style, Vec2 box) {
@@ -31,19 +34,24 @@ void AddBackground(const Node& layer, TutorialHandler& handler) {
   handler.bgCollider = bg;
 }
 
-// High up, so that it leaves the uncovered cards in view.
+// A sheet that drops from the upper edge. It hides the top bar, whose buttons wait during a lesson, and leaves
+// the uncovered cards in view.
 void AddPanel(const Node& layer, TutorialHandler& handler) {
   const Node contents = layer.Group("contents");
-  const Node card = contents.Pinned(Edge::TOP).Group("card", {0, 3.2f});
-  card.Panel("panel", {}, {27, 5});
-  card.Icon("wobba", "wobba_point", {-12.6f, 0.1f}, 5.2f);
-  handler.desc = card.Paragraph("desc", {}, {-1, 0.05f}, {17.6f, 3.2f}, kBody.Sized(0.92f));
-  handler.btnOK = card.SmallButton("ok", Hue::GREEN, Key("tutorial_ok"), {10.4f, 0.9f}, 4.2f)
+  const Node sheet = contents.Pinned(Edge::TOP).Group("sheet", {0, 4.1f});
+  sheet.Panel("panel", {0, 1.6f}, {kBeyondAnyView.x, 8});
+  sheet.Icon("wobba", "wobba_point", {-13.6f, -0.5f}, 5);
+  handler.desc = sheet.Paragraph("desc", {}, {-0.9f, 0.1f}, {19.6f, 3}, kBody.Sized(1));
+  handler.btnOK = sheet.SmallButton("ok", Hue::GREEN, Key("tutorial_ok"), {11.2f, 0.1f}, 3.8f)
                       .Silent()
                       .OnClick("OnClickOK");
-  handler.btnSkip = card.SmallButton("skip", Hue::BLUE, Key("tutorial_skip"), {10.4f, -0.8f}, 4.2f)
+  handler.btnSkip = sheet.SmallButton("skip", Hue::BLUE, Key("tutorial_skip"), {15.3f, 0.1f}, 3.8f)
                         .Silent()
                         .OnClick("OnClickSkip");
+  const auto drop = [](float t) {
+    return board_layout::Pose{.at = {0, engine::Sample(t, {{0, 5.5f}, {kDropTime, 0, Ease::OutBack}})}};
+  };
+  board_layout::Choreography().Move(sheet, drop).PlayOn(sheet, kDropTime);
   handler.contents = contents;
 }
 
@@ -65,7 +73,7 @@ void AddCallOuts(const Node& layer, TutorialHandler& handler) {
   handler.btnUndoOK = layer.Button("undoOK", Hue::GREEN, Key("tutorial_ok"), {}, 4.6f)
                           .AtDepth(-1)
                           .OnClick("NextTutorialForUndo");
-  const Node callOut = layer.Group("tapTextbox");
+  const Node callOut = layer.Group("tapTextbox").AtDepth(-5);
   handler.tapText = callOut.SpeechBubble("bubble", {}, {3, 2.4f}, {12, 3.6f}, -4.4f);
   handler.tapTextbox = callOut;
 }
