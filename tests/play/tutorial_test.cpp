@@ -92,6 +92,23 @@ TEST_F(Lesson, AMissedCardBringsUpUndoAndSoDoesTheFourthLevel) {
   EXPECT_FALSE(game.IsShown("PlayScene/undo"));
 }
 
+TEST_F(Lesson, UndosOKStaysInReachWhenTheWindowGetsLower) {
+  game.Resize(720, 720);
+  Begin(Shipped(0, 3));
+  game.Resize(1280, 720);
+  game.Tap("tutorial/undoOK");
+  EXPECT_TRUE(Ends());
+}
+
+TEST_F(Lesson, ClosingStopsTheFourthLevelsBeforeItShows) {
+  PERANHelper::endStageEvent(false, -1, 0);
+  Scene::ChangeTo("PlayScene", PlayParameter{Shipped(0, 3), kNoBoosters});
+  ASSERT_TRUE(game.WaitUntil([] { return Teacher().TutorialKey() == "0_3"; }));
+  Teacher().CloseTutorial();
+  game.Wait(5);
+  EXPECT_FALSE(game.IsShown("tutorial/undoOK"));
+}
+
 TEST_F(Lesson, SeaweedIsCutAndThenTakenWithTheNextCard) {
   Begin(Shipped(0, 9));
   Card& seaweed = MarkedCard();

@@ -70,12 +70,13 @@ void ICardAbility::Animation(Card& card, Vec3 target, Quat rot, Action OnComplet
 }
 
 void ICardAbility::Animation(Card& card, Vec3 target, Card& targetCard, Action OnComplete) {
+  // At an even pace, the blade is over the target at the time of the cut.
   constexpr float kWindUp = 0.35f, kCut = 0.525f, kTilt = 0.315f;
   Transform& transform = card.GetTransform();
   const float spin = SpinAngle(target.x > transform.Position().x, card);
   BeginFlight(card, std::move(OnComplete))
       .Insert(0, tween::Move(transform, target + kForward + Vec3(5, 0, 0), kWindUp))
-      .Insert(kWindUp, tween::Move(transform, target + kForward - Vec3(20, 0, 0), kFlightTime))
+      .Insert(kWindUp, tween::Move(transform, target + kForward - Vec3(20, 0, 0), kFlightTime).SetEase(Ease::Linear))
       .InsertCallback(kCut, [swept = Ref(targetCard)] { swept->ShowAbilityAnimation(); })
       .Insert(0, tween::LocalRotate(transform, {85, 0, spin}, kTilt, Turn::FULL));
   TNSoundHelper::Play("seaweed_remove");

@@ -57,5 +57,8 @@ void CardHandler::UseBombItem() {
   std::erase_if(candidates, [&](const Ref<Card>& card) {
     return card->isLeaving || card->IsLinkCard() || (tutorial.isTutorial && card->CardAbility != Card::BASE);
   });
-  if (!candidates.empty()) DrawFrom(PlayState::Chance(), candidates)->SetBombAbility();
+  if (candidates.empty()) return;
+  Card& chosen = *DrawFrom(PlayState::Chance(), candidates);
+  chosen.SetBombAbility();
+  ShowCardEffect(card_effect::kBombPlanted, chosen);
 }

@@ -19,6 +19,7 @@ inline constexpr CardEffect kRainbow{"CardRainbow", 1.4f};
 inline constexpr CardEffect kBubblePang{"CardBubblePang", 2};
 inline constexpr CardEffect kOctopusFlees{"OctopusFlees", 1.2f};
 inline constexpr CardEffect kShatter{"CardShatter", 1.2f};
+inline constexpr CardEffect kBombPlanted{"BombPlanted", 1.4f};
 inline constexpr CardEffect kBlast{"BombBlast", 1.5f};
 
 }  // namespace card_effect

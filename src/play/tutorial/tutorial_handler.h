@@ -65,7 +65,7 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   Ref<Transform> btnHammerItem, btnWaveItem;
   Ref<Object> tapTextbox;
   Ref<Label> tapText;
-  // Points at the first marker.
+  // Points at what to tap next.
   Ref<Object> hand;
 
  private:

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kMarkerLead = 10;
 constexpr float kMaskDepth = 0.5f;
+constexpr Color kInk = Color::Hex(0x12315a);
 // How far the hand hangs below what it points at.
 constexpr float kHandReach = 3.4f;
 
@@ -105,7 +106,9 @@ void TutorialHandler::FollowTargets() {
     place.SetLocalScale(target->WorldScale() / parentCardHint->WorldScale());
   }
   hand->SetActive(true);
-  Vec3 pointedAt = hints.front().marker->GetTransform().Position() + Vec3(0, 0, kRestingDepth);
+  // Where a lesson offers OK, its card is only on show and may well refuse a tap.
+  const Object& next = IsBlockButton() && btnOK->IsActiveSelf() ? *btnOK : *hints.front().marker;
+  Vec3 pointedAt = next.GetTransform().Position() - Vec3(0, 0, 1);
   pointedAt.y = std::max(pointedAt.y, kHandReach - engine::Screen::ViewSize().y / 2);
   hand->GetTransform().SetPosition(pointedAt);
 }
@@ -113,7 +116,7 @@ void TutorialHandler::FollowTargets() {
 void TutorialHandler::ShowMainText(std::string text, Vec2 localPosition, Color color) {
   engine::TextStyle style = mainText->Style();
   style.color = color;
-  style.outlineColor = color == kBlack ? kWhite : undoText->Style().outlineColor;
+  style.outlineColor = color == kBlack ? kWhite : kInk;
   mainText->SetStyle(style);
   mainText->SetText(std::move(text));
   mainText->GetTransform().SetLocalPosition({localPosition, -1});

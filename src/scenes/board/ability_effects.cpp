@@ -93,6 +93,16 @@ void Shatter(const Node& stage, Choreography& moves) {
   AddParticles(stage, "shards", shards);
 }
 
+// The card is mostly face down, and would not show that the booster has done anything.
+void BombPlanted(const Node& stage, Choreography& moves) {
+  constexpr float kSinks = 0.75f;
+  moves.Move(stage.Icon("bomb", "icon_item_bomb_big", {}, 3.2f), [](float t) {
+    return Pose{.scale = Sample(t, {{0, 0}, {0.3f, 1, Ease::OutBack}, {0.5f, 1}, {kSinks, 0, Ease::InBack}})};
+  });
+  moves.Ripple(stage.Image("ring", "fx_ring").Scaled(1.4f), kSinks, 0.45f);
+  moves.Cue(AddParticles(stage, "sparks", Sparkles(14, 10)), kSinks - 0.1f);
+}
+
 void Blast(const Node& stage, Choreography& moves) {
   AddParticles(stage, "smoke",
                {.sprites = {"fx_smoke"},
@@ -134,6 +144,7 @@ void RegisterAbilityEffects() {
   Register(card_effect::kBubblePang, BubblePang);
   Register(card_effect::kOctopusFlees, OctopusFlees);
   Register(card_effect::kShatter, Shatter);
+  Register(card_effect::kBombPlanted, BombPlanted);
   Register(card_effect::kBlast, Blast);
 }
 

@@ -60,7 +60,7 @@ void BuildWave(Object& root) {
   wake.scaleRange = {0.2f, 0.7f};
   wake.leavesTrail = true;
   for (const auto& [at, size] : {std::pair(Vec2(-34, -5), 0.8f), std::pair(Vec2(-26, -1.2f), 1.25f)}) {
-    const Node wave = stage.Group("wave", at);
+    const Node wave = stage.Pinned(Edge::BOTTOM).Group("wave", at);
     wave.Image("crest", "fx_wave").Scaled(size);
     AddParticles(wave, "wake", wake, {-4, 0});
     moves.Move(wave, [size](float t) {

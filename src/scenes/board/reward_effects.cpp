@@ -29,7 +29,13 @@ void BuildComboInfo(Object& root) {
   AddCoinAmount(Node(root), label, 1.15f);
 }
 
-void BuildBonusInfo(Object& root) { AddCoinAmount(Node(root), root.Add<BonusInfo>(), 0.9f); }
+// Clear of the card that rises under it, which sparkles as it turns into coins.
+void BuildBonusInfo(Object& root) {
+  constexpr float kAppears = 0.36f;
+  const Node stage = Node(root).Group("stage");
+  Choreography().Cue(AddParticles(stage, "sparkles", Sparkles(12, 11)), kAppears).PlayOn(stage, 2 * kAppears);
+  AddCoinAmount(stage.Group("above", {0, 0.5f}), root.Add<BonusInfo>(), 1.15f);
+}
 
 Node AddBullet(const Node& parent) {
   const Node bullet = parent.Group("bullet").Hidden();

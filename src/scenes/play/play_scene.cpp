@@ -59,12 +59,12 @@ void AddTopBar(const Node& screen, PlaySceneHandler& handler, Object& mascot) {
 }
 
 Ref<PlaySceneItem> AddItemButton(const Node& parent, const char* name, float x, const char* message) {
-  const Node button = parent.RoundButton(name, Hue::VIOLET, "icon_item_hammer", {x, 0}, 2.7f);
+  const Node button = parent.RoundButton(name, Hue::VIOLET, "icon_item_hammer", {x, 0}, 2.5f);
   button.OnClick(message).Silent();
   auto& item = button.Add<PlaySceneItem>();
-  item.icon = button["icon"].Fit({1.75f, 1.75f});
-  item.itemCount = button.Badge("count", {}, {0.85f, -0.85f});
-  item.plus = PlusSign(button, {0.85f, -0.85f});
+  item.icon = button["icon"].Fit({1.62f, 1.62f});
+  item.itemCount = button.Badge("count", {}, {0.78f, -0.8f});
+  item.plus = PlusSign(button, {0.78f, -0.8f});
   return item;
 }
 
@@ -111,8 +111,8 @@ void AddBottomBar(const Node& screen, PlaySceneHandler& handler) {
   handler.btnJoker = joker.OnClick("OnClickJokerItem").Silent();
 
   const Node items = screen.Pinned(Edge::BOTTOM_LEFT).Group("items", {-17.78f, -8.1f});
-  handler.btnItems = {AddItemButton(items, "hammer", 1.6f, "OnClickHammerItem"),
-                      AddItemButton(items, "wave", 4.3f, "OnClickWaveItem")};
+  handler.btnItems = {AddItemButton(items, "hammer", 1.5f, "OnClickHammerItem"),
+                      AddItemButton(items, "wave", 4.05f, "OnClickWaveItem")};
 }
 
 Object& AddWobba(const Node& screen, PlaySceneHandler& handler) {

@@ -36,7 +36,8 @@ void AddLesson(const Node& panel, ReadyPopupHandler& handler) {
   const Node lesson = panel.Group("tutorial").Hidden();
   lesson.SpeechBubble("bubble", Key("ready_booster_gift"), {-13.2f, 1}, {8, 3.2f}, 0.8f);
   const Node pointer = lesson.Plate("pointer", "tutorial_frame", {0, kBoosterY}, {6.4f, 5.2f});
-  pointer.Icon("hand", "tutorial_hand", {2.5f, -1.3f}, 2.6f);
+  // The booster is chosen already and takes no tap.
+  lesson.Icon("hand", "tutorial_hand", {3.1f, kButtonY - 0.9f}, 2.6f);
   handler.tutorial = lesson;
   handler.tutorialPointer = pointer;
 }

@@ -41,7 +41,7 @@ void AddPanel(const Node& layer, TutorialHandler& handler) {
   const Node sheet = contents.Pinned(Edge::TOP).Group("sheet", {0, 4.1f});
   sheet.Panel("panel", {0, 1.6f}, {kBeyondAnyView.x, 8});
   sheet.Icon("wobba", "wobba_point", {-13.6f, -0.5f}, 5);
-  handler.desc = sheet.Paragraph("desc", {}, {-0.9f, 0.1f}, {19.6f, 3}, kBody.Sized(1));
+  handler.desc = sheet.Paragraph("desc", {}, {-0.9f, 0.1f}, {19.6f, 3}, kBody.Sized(0.9f));
   handler.btnOK = sheet.SmallButton("ok", Hue::GREEN, Key("tutorial_ok"), {11.2f, 0.1f}, 3.8f)
                       .Silent()
                       .OnClick("OnClickOK");
@@ -67,9 +67,12 @@ void AddHand(const Node& layer, TutorialHandler& handler) {
 }
 
 void AddCallOuts(const Node& layer, TutorialHandler& handler) {
+  // Scaled, since some of its texts name a small size of their own.
   handler.mainText =
-      RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(1.2f), {26, 3.4f});
-  handler.undoText = RisingText(layer, "undoText", kHud.Sized(1), {16, 4});
+      RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(0.9f), {22, 2.6f}).Scaled(1.35f);
+  const Node undoText = RisingText(layer, "undoText", kBody.Sized(0.9f), {14.4f, 2.5f});
+  undoText.SpeechBubble("bubble", {}, {0, 1.05f}, {15.6f, 3.5f}, -0.8f).AtDepth(0.5f);
+  handler.undoText = undoText.Get<Label>();
   handler.btnUndoOK = layer.Button("undoOK", Hue::GREEN, Key("tutorial_ok"), {}, 4.6f)
                           .AtDepth(-1)
                           .OnClick("NextTutorialForUndo");
