@@ -4,6 +4,7 @@
 #include "core/startup/director.h"
 #include "play/play_helpers.h"
 #include "play/scene/stage_log.h"
+#include "support/events.h"
 
 using testing::ElementsAre;
 
@@ -79,6 +80,18 @@ TEST(Ending, KeepsTheBestStarsAndNeverMovesProgressBack) {
   }
   EXPECT_EQ(*Director::levelClearCount, 2);
   EXPECT_EQ(Progress(), std::pair(3, 6));
+}
+
+TEST(Ending, OnlyTheFirstClearOfTheMilestoneIsReportedForAttribution) {
+  PlayGame game;
+  for (const int levelIndex : {12, 13, 13}) {
+    game.Enter(Placed(Row({5}), 3, levelIndex), {.openRank = 4});
+    game.TapCard(5);
+    AwaitResult(game);
+    game.Tap("ResultPopup/close");
+    lobby::AwaitScene(game, "PackageScene");
+  }
+  EXPECT_EQ(EventsNamed(game, "af_level44_clear", "attribution.jsonl").size(), 1u);
 }
 
 TEST(Ending, GivingUpSavesNothingAndAReplayStartsAfresh) {

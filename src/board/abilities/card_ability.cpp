@@ -76,7 +76,8 @@ void ICardAbility::Animation(Card& card, Vec3 target, Card& targetCard, Action O
   const float spin = SpinAngle(target.x > transform.Position().x, card);
   BeginFlight(card, std::move(OnComplete))
       .Insert(0, tween::Move(transform, target + kForward + Vec3(5, 0, 0), kWindUp))
-      .Insert(kWindUp, tween::Move(transform, target + kForward - Vec3(20, 0, 0), kFlightTime).SetEase(Ease::Linear))
+      .Insert(kWindUp,
+              tween::Move(transform, target + kForward - Vec3(20, 0, 0), kFlightTime).SetEase(Ease::Linear))
       .InsertCallback(kCut, [swept = Ref(targetCard)] { swept->ShowAbilityAnimation(); })
       .Insert(0, tween::LocalRotate(transform, {85, 0, spin}, kTilt, Turn::FULL));
   TNSoundHelper::Play("seaweed_remove");

@@ -34,8 +34,8 @@ void AddBackground(const Node& layer, TutorialHandler& handler) {
   handler.bgCollider = bg;
 }
 
-// A sheet that drops from the upper edge. It hides the top bar, whose buttons wait during a lesson, and leaves
-// the uncovered cards in view.
+// A sheet that drops from the upper edge. It hides the top bar, whose buttons wait during a lesson, and
+// leaves the uncovered cards in view.
 void AddPanel(const Node& layer, TutorialHandler& handler) {
   const Node contents = layer.Group("contents");
   const Node sheet = contents.Pinned(Edge::TOP).Group("sheet", {0, 4.1f});
@@ -69,7 +69,8 @@ void AddHand(const Node& layer, TutorialHandler& handler) {
 void AddCallOuts(const Node& layer, TutorialHandler& handler) {
   // Scaled, since some of its texts name a small size of their own.
   handler.mainText =
-      RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(0.9f), {22, 2.6f}).Scaled(1.35f);
+      RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(0.9f), {22, 2.6f})
+          .Scaled(1.35f);
   const Node undoText = RisingText(layer, "undoText", kBody.Sized(0.9f), {14.4f, 2.5f});
   undoText.SpeechBubble("bubble", {}, {0, 1.05f}, {15.6f, 3.5f}, -0.8f).AtDepth(0.5f);
   handler.undoText = undoText.Get<Label>();

@@ -1,5 +1,6 @@
 // The play scene: its backgrounds, the special cards and the lessons.
 
+#include "core/data/save_records.h"
 #include "core/navigation/scene.h"
 #include "engine/render/sprite.h"
 #include "scenes/kit/kit.h"
@@ -43,10 +44,11 @@ Stop Lesson(const char* name, int packIndex, int levelIndex, Steps steps = nullp
   if (key.empty()) key = fmt::format("{}_{}", packIndex, levelIndex);
   return FromHome(fmt::format("lesson-{}", name), "PlayScene/tutorial", [=](LevelGame& game) {
     Prefs::DeleteKey("TUTORIAL_" + key);
+    CampaignLevel(packIndex, levelIndex).record().isClear = false;
     Scene::ChangeTo("PlayScene", PlayParameter{CampaignLevel(packIndex, levelIndex), kNoBoosters});
     lobby::AwaitScene(game, "PlayScene");
     EXPECT_TRUE(game.WaitUntil([] { return LevelGame::Stock().AnimationCount == 0; }));
-    game.Wait(2.5);
+    game.Wait(3);
     if (steps) steps(game);
   });
 }
@@ -64,6 +66,7 @@ void MissACard(LevelGame& game) {
     game.TapStockQuickly();
     game.Wait(1.2);
   }
+  EXPECT_TRUE(game.IsShown("tutorial/undoOK"));
 }
 
 void DrawTheStock(LevelGame& game) {
