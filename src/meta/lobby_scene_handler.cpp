@@ -16,6 +16,7 @@
 const ClassTable& LobbySceneHandler::Class() const {
   using Self = LobbySceneHandler;
   static const ClassTable table = Describe<Self>("LobbySceneHandler", SceneHandler::Class())
+                                      .Property("AcceptPress", &Self::AcceptPress)
                                       .Message("UpdateQuestBadge", &Self::UpdateQuestBadge)
                                       .Message("SetWeekendSaleButton", &Self::SetWeekendSaleButton)
                                       .Message("OnClickQuest", &Self::OnClickQuest)

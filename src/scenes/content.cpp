@@ -9,4 +9,5 @@ void RegisterContent() {
   RegisterMetaContent();
   RegisterMonetisationContent();
   RegisterSocialContent();
+  RegisterAutomationContent();
 }

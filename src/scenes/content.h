@@ -15,5 +15,6 @@ void RegisterPlayContent();
 void RegisterMetaContent();
 void RegisterMonetisationContent();
 void RegisterSocialContent();
+void RegisterAutomationContent();
 // Only a run with --editor has this.
 void RegisterEditorContent();

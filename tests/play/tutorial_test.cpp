@@ -2,7 +2,6 @@
 #include "core/navigation/scene.h"
 #include "engine/text/label.h"
 #include "play/tutorial/tutorial_handler.h"
-#include "social/analytics/peran_helper.h"
 #include "support/level_game.h"
 
 namespace {
@@ -26,7 +25,6 @@ class Lesson : public testing::Test {
   }
 
   void Begin(const Data::Level& level, const std::string& forgotten = "") {
-    PERANHelper::endStageEvent(false, -1, 0);
     Scene::ChangeTo("PlayScene", PlayParameter{level, kNoBoosters});
     PlayState::r->reset();
     Teacher().CloseTutorial();

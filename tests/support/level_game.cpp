@@ -4,7 +4,6 @@
 #include "board/play_state.h"
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
-#include "social/analytics/peran_helper.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ LevelGame::LevelGame(const Data::Level& level, const Attempt& attempt, GameSetup
 }
 
 void LevelGame::Open(const Data::Level& level, Boosters boosters) {
-  if (*PlayState::r && !*PlayState::isGameOver) PERANHelper::endStageEvent(false, -1, 0);
   // Entering makes a new source of chance.
   PlayState::r->reset();
   Scene::ChangeTo("PlayScene", PlayParameter{PutInCampaign(level), boosters});

@@ -43,6 +43,14 @@ const ClassTable& Card::Class() const {
                                       .Property("GetIndex", &Card::GetIndex)
                                       .Property("IsVisible", &Card::IsVisible)
                                       .Property("IsFaceUp", &Card::IsFaceUp)
+                                      .Property("IsInkedCard", &Card::IsInkedCard)
+                                      .Property("IsLinkCard", &Card::IsLinkCard)
+                                      .Property("IsRemoveCard", &Card::IsRemoveCard)
+                                      .Property("GetTopCardCount", &Card::GetTopCardCount)
+                                      .Property("GetBottomCardCount", &Card::GetBottomCardCount)
+                                      .Property("willBeRemove", &Card::willBeRemove)
+                                      .Property("willBeMove", &Card::willBeMove)
+                                      .Property("originalMatrix", &Card::originalMatrix)
                                       .Property("IsHintCard", &Card::IsHintCard)
                                       .Property("IsPlayingAnimation", &Card::IsPlayingAnimation);
   return table;

@@ -8,6 +8,7 @@
 const ClassTable& CardHandler::Class() const {
   static const ClassTable table = Describe<CardHandler>("CardHandler", Component::Class())
                                       .Property("CardCount", &CardHandler::GetCardCount)
+                                      .Property("GetCardCount", &CardHandler::GetCardCount)
                                       .Property("AnimationCount", &CardHandler::AnimationCount);
   return table;
 }

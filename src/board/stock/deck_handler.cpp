@@ -18,6 +18,8 @@ constexpr float kDepthStep = 0.1f;
 const ClassTable& DeckHandler::Class() const {
   static const ClassTable table = Describe<DeckHandler>("DeckHandler", Component::Class())
                                       .Property("CardCount", &DeckHandler::GetCardCount)
+                                      .Property("GetCardCount", &DeckHandler::GetCardCount)
+                                      .Property("OpenRank", &DeckHandler::OpenRank)
                                       .Property("CarddeckChancePercent", &DeckHandler::CarddeckChancePercent)
                                       .Property("isLock", &DeckHandler::isLock)
                                       .Property("IsPlayingAnimation", &DeckHandler::IsPlayingAnimation)

@@ -41,6 +41,7 @@ struct NavigatorState : Tracked {
   TransitionTable _transitionDic = MakeTransitions();
   Transition* _transition = _transitionDic.at("Fade").get();
   float loadingProgress = 0;
+  bool isChangingEngineScene = false;
 
   bool isLocked = false;
   bool enableAndroidEscapeEvent = false;

@@ -117,6 +117,10 @@ class Scene {
   // Replacing the whole engine scene (scene_loading.cpp). A loading scene named "PASS" is left out.
   static void ChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
                                 std::string loadingScene);
+  static bool IsChangingEngineScene();
+  // For whoever replaces the engine scene without the navigator: the current scene is left at once, and the
+  // popups are forgotten.
+  static void AbandonScreens();
   static Routine LoadAdditiveScene(std::string name, float minimumSeconds);
   static float LoadingProgress();
 

@@ -30,6 +30,18 @@ Routine CoHoldBack(std::shared_ptr<engine::SceneLoad> load, float minimumSeconds
 
 float Scene::LoadingProgress() { return navigator->loadingProgress; }
 
+bool Scene::IsChangingEngineScene() { return navigator->isChangingEngineScene; }
+
+void Scene::AbandonScreens() {
+  navigator->_popupStack.clear();
+  navigator->currentPopup = nullptr;
+  if (const Ref<Object> scene = std::exchange(navigator->currentScene, nullptr)) {
+    scene->SendMessage("OnLeaveScene");
+    scene->SetActive(false);
+  }
+  TNPool::Clear();
+}
+
 void Scene::ChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
                               std::string loadingScene) {
   ClearQueuePopup();
@@ -40,6 +52,7 @@ void Scene::ChangeEngineScene(std::string engineScene, std::string sceneName, Va
 
 Routine Scene::CoChangeEngineScene(std::string engineScene, std::string sceneName, Value param,
                                    std::string loadingScene) {
+  navigator->isChangingEngineScene = true;
   if (CurrentScene()) {
     Routine cover = CreateTransition("", false).CoTransitionOut(0);
     co_await cover;
@@ -51,6 +64,7 @@ Routine Scene::CoChangeEngineScene(std::string engineScene, std::string sceneNam
   }
   Routine load = LoadAdditiveScene(engineScene, 2 * SceneChangeTime());
   co_await load;
+  navigator->isChangingEngineScene = false;
   Debugger::Assert(!CurrentScene(), "A scene has outlived its engine scene");
   ChangeTo(sceneName, std::move(param));
 }

@@ -131,7 +131,9 @@ void Director::Awake() {
 void Director::Start() {
   if (!*isGameStarted && !LoadLevels()) return;
   Wallet::itemChangedCallback.Add(*this, &Director::OnMsgItemChange);
-  if (!std::exchange(*isGameStarted, true)) StartGame();
+  if (!std::exchange(*isGameStarted, true)) return StartGame();
+  // The navigator enters a scene of its own choice; after any other load the window would stay empty.
+  if (!Scene::IsChangingEngineScene() && !Scene::CurrentScene()) Scene::ChangeTo("MainScene");
 }
 
 bool Director::LoadLevels() {

@@ -3,8 +3,8 @@
 namespace engine {
 
 std::string_view ClassTable::ShortName() const {
-  const size_t colon = fullName.rfind(':');
-  return std::string_view(fullName).substr(colon == std::string::npos ? 0 : colon + 1);
+  const size_t separator = fullName.find_last_of(":.");
+  return std::string_view(fullName).substr(separator == std::string::npos ? 0 : separator + 1);
 }
 
 bool ClassTable::IsA(std::string_view name) const {

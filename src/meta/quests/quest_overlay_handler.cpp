@@ -19,7 +19,8 @@ void TellScene(std::string_view message) {
 const ClassTable& QuestOverlayHandler::Class() const {
   static const ClassTable table =
       Describe<QuestOverlayHandler>("QuestOverlayHandler", OverlayHandler::Class())
-          .Message("OnClickQuest", &QuestOverlayHandler::OnClickQuest);
+          .Message("OnClickQuest", &QuestOverlayHandler::OnClickQuest)
+          .Property("questShowCount", [](const Component&) { return *questShowCount; });
   return table;
 }
 

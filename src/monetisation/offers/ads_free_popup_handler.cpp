@@ -13,7 +13,8 @@ constexpr std::string_view kShowDayKey = "ADS_FREE_SHOW_DAY";
 
 const ClassTable& AdsFreePopupHandler::Class() const {
   static const ClassTable table = Describe<AdsFreePopupHandler>("AdsFreePopupHandler", PurchasePopup::Class())
-                                      .Message("OnClickBuy", &AdsFreePopupHandler::OnClickBuy);
+                                      .Message("OnClickBuy", &AdsFreePopupHandler::OnClickBuy)
+                                      .Property("PlayCount", [](const Component&) { return *PlayCount; });
   return table;
 }
 

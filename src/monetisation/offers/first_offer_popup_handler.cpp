@@ -12,7 +12,9 @@ constexpr int kWindowHours = 12;
 const ClassTable& FirstOfferPopupHandler::Class() const {
   static const ClassTable table =
       Describe<FirstOfferPopupHandler>("FirstOfferPopupHandler", PurchasePopup::Class())
-          .Message("OnClickBuy", &FirstOfferPopupHandler::OnClickBuy);
+          .Message("OnClickBuy", &FirstOfferPopupHandler::OnClickBuy)
+          .Property("LevelClearCount", [](const Component&) { return *LevelClearCount; })
+          .Property("DidShowPopup", [](const Component&) { return *DidShowPopup; });
   return table;
 }
 

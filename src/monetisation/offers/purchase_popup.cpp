@@ -17,7 +17,8 @@ using Tarnwick::Wallet;
 
 const ClassTable& PurchasePopup::Class() const {
   static const ClassTable table = Describe<PurchasePopup>("PurchasePopup", PopupHandler::Class())
-                                      .Message("OnClickClose", &PurchasePopup::OnClickClose);
+                                      .Message("OnClickClose", &PurchasePopup::OnClickClose)
+                                      .Property("isBuy", &PurchasePopup::isBuy);
   return table;
 }
 

@@ -37,6 +37,7 @@ const ClassTable& ResultPopupHandler::Class() const {
                                       .Message("OnClickSetting", &Self::OnClickSetting)
                                       .Message("OnClickVideo", &Self::OnClickVideo)
                                       .Property("isClear", &Self::isClear)
+                                      .Property("clearRewardCoin", &Self::clearRewardCoin)
                                       .Property("isAnimation", &Self::isAnimation)
                                       .Property("isPackageClear", &Self::isPackageClear);
   return table;

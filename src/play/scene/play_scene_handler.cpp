@@ -50,28 +50,32 @@ void SaveAsPlayed(const Data::Level& level) {
 
 const ClassTable& PlaySceneHandler::Class() const {
   using Self = PlaySceneHandler;
-  static const ClassTable table = Describe<Self>("PlaySceneHandler", SceneHandler::Class())
-                                      .Message("UpdateItems", &Self::UpdateItems)
-                                      .Message("UpdateQuestBadge", &Self::UpdateQuestBadge)
-                                      .Message("OnClickQuest", &Self::OnClickQuest)
-                                      .Message("OnClickStore", &Self::OnClickStore)
-                                      .Message("OnClickSetting", &Self::OnClickSetting)
-                                      .Message("OnClickCheat", &Self::OnClickCheat)
-                                      .Message("OnClickEndGame", &Self::OnClickEndGame)
-                                      .Message("OnClickUndoCard", &Self::OnClickUndoCard)
-                                      .Message("OnClick5MoreCards", &Self::OnClick5MoreCards)
-                                      .Message("OnClick5MoreCardsVideo", &Self::OnClick5MoreCardsVideo)
-                                      .Message("OnClickJokerItem", &Self::OnClickJokerItem)
-                                      .Message("OnClickHammerItem", &Self::OnClickHammerItem)
-                                      .Message("OnClickWaveItem", &Self::OnClickWaveItem)
-                                      .Message("GetUndoCost", &Self::GetUndoCost)
-                                      .Message("Get5MoreCardCost", &Self::Get5MoreCardCost)
-                                      .Message("GetJokerCost", &Self::GetJokerCost)
-                                      .Property("undoType", &Self::undoType)
-                                      .Property("isLock", [](const Self&) { return *isLock; })
-                                      .Property("isGameOver", [](const Self&) { return *isGameOver; })
-                                      .Property("UsingItem", [](const Self&) { return *UsingItem; })
-                                      .Property("gainCoins", [](const Self&) { return *gainCoins; });
+  static const ClassTable table =
+      Describe<Self>("PlaySceneHandler", SceneHandler::Class())
+          .Message("UpdateItems", &Self::UpdateItems)
+          .Message("UpdateQuestBadge", &Self::UpdateQuestBadge)
+          .Message("OnClickQuest", &Self::OnClickQuest)
+          .Message("OnClickStore", &Self::OnClickStore)
+          .Message("OnClickSetting", &Self::OnClickSetting)
+          .Message("OnClickCheat", &Self::OnClickCheat)
+          .Message("OnClickEndGame", &Self::OnClickEndGame)
+          .Message("OnClickUndoCard", &Self::OnClickUndoCard)
+          .Message("OnClick5MoreCards", &Self::OnClick5MoreCards)
+          .Message("OnClick5MoreCardsVideo", &Self::OnClick5MoreCardsVideo)
+          .Message("OnClickJokerItem", &Self::OnClickJokerItem)
+          .Message("OnClickHammerItem", &Self::OnClickHammerItem)
+          .Message("OnClickWaveItem", &Self::OnClickWaveItem)
+          .Message("GetUndoCost", &Self::GetUndoCost)
+          .Message("Get5MoreCardCost", &Self::Get5MoreCardCost)
+          .Message("GetJokerCost", &Self::GetJokerCost)
+          .Property("AcceptsInput", &Self::AcceptsInput)
+          .Property("packIndex", [](const Self& self) { return self.CurrentLevel().packIndex; })
+          .Property("levelIndex", [](const Self& self) { return self.CurrentLevel().levelIndex; })
+          .Property("undoType", &Self::undoType)
+          .Property("isLock", [](const Self&) { return *isLock; })
+          .Property("isGameOver", [](const Self&) { return *isGameOver; })
+          .Property("UsingItem", [](const Self&) { return *UsingItem; })
+          .Property("gainCoins", [](const Self&) { return *gainCoins; });
   return table;
 }
 
@@ -91,6 +95,8 @@ void PlaySceneHandler::OnEnterScene(const Value& param) {
 }
 
 void PlaySceneHandler::OnLeaveScene() {
+  // An attempt that is left in any other way than by its end or the quit popup counts as given up.
+  stageLog.EndStageEvent(false, -1);
   r->reset();
   Unsubscribe();
   PutEffectsAway();

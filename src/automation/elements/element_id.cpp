@@ -1,0 +1,26 @@
+#include "automation/elements/element_id.h"
+
+#include <algorithm>
+
+namespace TNA::ElementId {
+
+std::string ObjectPart(std::string_view id) {
+  id.remove_prefix(std::min(id.find_first_not_of(':'), id.size()));
+  return std::string(id.substr(0, id.find(':')));
+}
+
+std::string NamedComponent(std::string_view id) {
+  for (size_t start = id.size(); start-- > 1;) {
+    if (id[start - 1] != ':' || id[start] == '[') continue;
+    const std::string_view rest = id.substr(start);
+    return std::string(rest.substr(0, rest.find('[')));
+  }
+  return "";
+}
+
+std::string ComponentPart(std::string_view id) {
+  if (std::string named = NamedComponent(id); !named.empty()) return named;
+  return HasComponentPart(id) ? ObjectPart(id) : "Transform";
+}
+
+}  // namespace TNA::ElementId

@@ -1,0 +1,98 @@
+// Pointer events, which go straight to the handlers of one object, whatever lies over it.
+#include "automation/elements/element_registry.h"
+#include "automation/requests/requests.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/pointer.h"
+#include "engine/objects/world.h"
+#include "engine/render/screen.h"
+#include "platform/core/profile.h"
+#include "ui/input/touch_ui_item.h"
+
+namespace TNA::Requests {
+namespace {
+
+using engine::PointerEvent, engine::PointerHandler;
+using Responses::StringResponse;
+using Handle = void (PointerHandler::*)(const PointerEvent&);
+
+constexpr double kFarthestPixel = 1e6;
+
+Object& TargetOf(const Parameters& params) { return GetElementById(params.Text("elementId")).GetObject(); }
+
+PointerEvent EventAt(const Parameters& params) {
+  const auto pixel = [&](const char* axis) {
+    return static_cast<float>(std::clamp(params.Number(axis), -kFarthestPixel, kFarthestPixel));
+  };
+  return {.position = engine::Screen::FromWindow({pixel("x"), pixel("y")})};
+}
+
+PointerEvent PressAt(const Parameters& params) {
+  PointerEvent event = EventAt(params);
+  event.pressPosition = event.position;
+  return event;
+}
+
+// What has its collider off, such as a card in flight, relies on hearing of no press.
+void Deliver(Object& target, Handle handle, const PointerEvent& event) {
+  const BoxCollider* collider = target.Get<BoxCollider>();
+  if (handle == &PointerHandler::OnPointerDown && collider && !collider->IsEnabled()) return;
+  engine::Pointer::Deliver(&target, handle, event);
+}
+
+JobResponse Touch(const Parameters& params, Handle handle) {
+  Deliver(TargetOf(params), handle, EventAt(params));
+  return StringResponse();
+}
+
+}  // namespace
+
+// A whole click, because cards and the stock act on the press and controls on the click.
+JobResponse ClickElement(const Parameters& params) {
+  Object& target = TargetOf(params);
+  if (!target.IsActiveInHierarchy()) return StringResponse();
+  engine::Pointer::Select(&target);
+  for (const Handle handle :
+       {&PointerHandler::OnPointerDown, &PointerHandler::OnPointerUp, &PointerHandler::OnPointerClick}) {
+    Deliver(target, handle, PressAt(params));
+  }
+  if (auto* item = target.Get<TouchUIItem>()) item->SimulateClick();
+  return StringResponse();
+}
+
+JobResponse ComplexTapElement(const Parameters& params) {
+  Object* server = engine::World::Find(Tarnwick::Profile::kAutomationServer);
+  engine::Pointer::Deliver(server, &PointerHandler::OnPointerClick, PressAt(params));
+  return StringResponse();
+}
+
+JobResponse TouchDownElement(const Parameters& params) {
+  return Touch(params, &PointerHandler::OnPointerDown);
+}
+JobResponse TouchMoveElement(const Parameters& params) {
+  return Touch(params, &PointerHandler::OnPointerMove);
+}
+JobResponse TouchUpElement(const Parameters& params) { return Touch(params, &PointerHandler::OnPointerUp); }
+
+TouchLongClickElement::EStage TouchLongClickElement::Stage() const {
+  if (!m_endTime) return EStage::STAGE_1;
+  return Clock::Time() < *m_endTime ? EStage::STAGE_2 : EStage::STAGE_3;
+}
+
+std::optional<JobResponse> TouchLongClickElement::Process() {
+  if (Stage() == EStage::STAGE_3) {
+    m_endTime.reset();
+    Deliver(TargetOf(Data()), &PointerHandler::OnPointerUp, PressAt(Data()));
+    return StringResponse();
+  }
+  if (Stage() == EStage::STAGE_1) {
+    const double duration = Data().Number("duration");
+    if (duration > kLongestSeconds) {
+      throw std::invalid_argument(fmt::format("A long click lasts {} seconds at most", kLongestSeconds));
+    }
+    m_endTime = Clock::Time() + duration;
+    Deliver(TargetOf(Data()), &PointerHandler::OnPointerDown, PressAt(Data()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace TNA::Requests
