@@ -183,8 +183,6 @@ TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {
   Game game = StartedGame();
-  // The level is left without being ended.
-  game.AllowError("stageEvent can only one at a time");
   const Ref<Object> oldScene = Scene::CurrentScene();
   Scene::ChangeEngineScene("Play", "PlayScene", PlayParameter{DataContainer::Data().packs[0].levels[1]},
                            "PASS");

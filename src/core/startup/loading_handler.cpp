@@ -1,6 +1,7 @@
 #include "core/startup/loading_handler.h"
 
 #include "core/localization/localization_manager.h"
+#include "core/navigation/scene.h"
 #include "core/startup/boot.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/text/label.h"
@@ -65,9 +66,21 @@ void LoadingHandler::Awake() {
 
 void LoadingHandler::Start() {
   progress->SetFraction(0);
+  if (Scene::IsChangingEngineScene()) {
+    StartRoutine(CoFollowNavigator());
+    return;
+  }
   TNConsent::Begin([self = Ref(this)] {
     if (self) self->StartRoutine(self->CoLoad());
   });
+}
+
+// The navigator loads the next engine scene itself; a second load would put two of them side by side.
+Routine LoadingHandler::CoFollowNavigator() {
+  for (;;) {
+    progress->SetFraction(Scene::LoadingProgress());
+    co_await NextFrame{};
+  }
 }
 
 Routine LoadingHandler::CoLoad() {

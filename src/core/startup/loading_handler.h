@@ -18,4 +18,5 @@ class LoadingHandler final : public Component {
   void Awake() override;
   void Start() override;
   Routine CoLoad();
+  Routine CoFollowNavigator();
 };
