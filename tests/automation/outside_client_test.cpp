@@ -52,6 +52,8 @@ class OutsideClient : public testing::Test, public AutomationClient {
 
   // Takes a card if one fits, else draws, else gives up.
   void Move(const std::set<std::string>& cards) const {
+    // The first levels stop to explain the undo button.
+    if (const std::string lesson = Find("name", "undoOK"); IsShown(lesson)) return Click(lesson);
     const std::string stock = Find("name", "stock:DeckHandler");
     const int open = std::stoi(Property(stock, "OpenRank"));
     for (const std::string& card : cards) {

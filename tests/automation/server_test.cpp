@@ -18,6 +18,16 @@ TEST(AutomationServer, DoesNotRunAtTheOrdinaryUserLevel) {
   EXPECT_FALSE(client.IsAlive());
 }
 
+TEST(AutomationServer, RunsEarlyEnoughToAnswerTheConsentDialog) {
+  Client client;
+  Game game(AutomatedGame::ListeningOn(client.port));
+  client.whileWaiting = [&] { game.Frames(); };
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ConsentWorld/start"); }));
+  for (const char* button : {"terms", "start"}) client.Click(client.Find("name", button));
+  lobby::AwaitScene(game, "PlayScene");
+  EXPECT_EQ(client.Ask("GetInterstitialZones"), kDone);
+}
+
 TEST(AutomationServer, RefusesWhatIsMalformedOversizedOrFromAWebPageAndServesTheNext) {
   AutomatedGame game;
   const std::string huge = kHarmless + std::string(TNA::HttpListener::kLargestBody, ' ');
