@@ -22,6 +22,7 @@ TEST(AutomationServer, RunsEarlyEnoughToAnswerTheConsentDialog) {
   Client client;
   Game game(AutomatedGame::ListeningOn(client.port));
   client.whileWaiting = [&] { game.Frames(); };
+  game.AllowError("Can not use Firebasere at LogEventToFirebase");
   ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ConsentWorld/start"); }));
   for (const char* button : {"terms", "start"}) client.Click(client.Find("name", button));
   lobby::AwaitScene(game, "PlayScene");
