@@ -41,8 +41,7 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   void OnClickCheat() {}
   void UpdateQuestBadge();
 
-  // Undo, extra cards and the joker (play_purchases.cpp, play_undo.cpp, play_extra_cards.cpp,
-  // play_joker.cpp).
+  // Prices (play_purchases.cpp).
   int GetUndoCost() const;
   int Get5MoreCardCost() const;
   int GetJokerCost() const;
