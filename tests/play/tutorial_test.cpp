@@ -99,7 +99,6 @@ TEST_F(Lesson, UndosOKStaysInReachWhenTheWindowGetsLower) {
 }
 
 TEST_F(Lesson, ClosingStopsTheFourthLevelsBeforeItShows) {
-  PERANHelper::endStageEvent(false, -1, 0);
   Scene::ChangeTo("PlayScene", PlayParameter{Shipped(0, 3), kNoBoosters});
   ASSERT_TRUE(game.WaitUntil([] { return Teacher().TutorialKey() == "0_3"; }));
   Teacher().CloseTutorial();
