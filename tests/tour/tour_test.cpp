@@ -76,20 +76,19 @@ class Tour : public testing::TestWithParam<int> {};
 
 TEST_P(Tour, IsCompleteReadableAndWithinReach) {
   const tour::Stop stop = tour::AllStops().at(GetParam());
+  std::vector<Vec2> sizes;
+  for (const tour::Shape& shape : tour::kShapes) sizes.emplace_back(shape.width, shape.height);
   for (const char* language : tour::kLanguages) {
-    SCOPED_TRACE(language);
-    Game game = tour::Visit(stop, language, GameSetup().windowSize);
-    Object& front = game.Get(stop.front);
-    ExpectReadableLabels(front);
-    for (const tour::Shape& shape : tour::kShapes) {
-      SCOPED_TRACE(shape.name);
-      tour::Reshape(game, {shape.width, shape.height});
+    tour::Visit(stop, language, sizes, [&](Game& game, size_t shape) {
+      SCOPED_TRACE(fmt::format("{} at {}", language, tour::kShapes[shape].name));
+      Object& front = game.Get(stop.front);
+      ExpectReadableLabels(front);
       ExpectLabelsInView(front);
       ExpectButtonsWithinReach(game, front);
-    }
-    // Drawing is what looks the sprites up.
-    std::ignore = engine::DrawList::OfScreen();
-    EXPECT_FALSE(game.HasLogged("Can't found audio clip"));
+      // Drawing is what looks the sprites up.
+      std::ignore = engine::DrawList::OfScreen();
+      EXPECT_FALSE(game.HasLogged("Can't found audio clip"));
+    });
   }
 }
 

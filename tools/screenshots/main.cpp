@@ -22,13 +22,13 @@ void Photograph(const std::filesystem::path& folder, const std::string& name, co
   const auto stop = std::ranges::find(stops, name, &tour::Stop::name);
   if (stop == stops.end()) throw std::runtime_error("There is no such stop");
 
-  Game game = tour::Visit(*stop, language, ParseSize(sizes.front()));
-  for (const std::string& size : sizes) {
-    tour::Reshape(game, ParseSize(size));
-    const std::filesystem::path series = folder / fmt::format("{}-{}", language, size);
+  std::vector<Vec2> windows;
+  std::ranges::transform(sizes, std::back_inserter(windows), ParseSize);
+  tour::Visit(*stop, language, windows, [&](Game& game, size_t size) {
+    const std::filesystem::path series = folder / fmt::format("{}-{}", language, sizes[size]);
     std::filesystem::create_directories(series);
     game.Screenshot(series / (name + ".png"));
-  }
+  });
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ Game Loading(GameSetup setup) {
   setup.prepare = ReturningPlayer().prepare;
   Game game(std::move(setup));
   EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("textLoading"); }));
-  game.Frames(2);
   return game;
 }
 
@@ -70,7 +69,7 @@ Stops StartStops() {
                  game.Wait(1);
                },
                {.settings = {{"country", "DE"}}}),
-      {"loading", "textLoading", Loading},
+      {"loading", "Loading", Loading},
   };
 }
 

@@ -13,14 +13,20 @@ Stops AllStops() {
   return all;
 }
 
-Game Visit(const Stop& stop, std::string_view language, Vec2 windowSize) {
-  return stop.reach({.settings = {{"language", std::string(language)}}, .windowSize = windowSize});
-}
-
-void Reshape(Game& game, Vec2 windowSize) {
-  if (game.Setup().windowSize == windowSize) return;
-  game.Resize(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
-  game.Frames(2);
+void Visit(const Stop& stop, std::string_view language, const std::vector<Vec2>& sizes,
+           const std::function<void(Game&, size_t)>& look) {
+  std::optional<Game> game;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (game) {
+      game->Resize(static_cast<int>(sizes[i].x), static_cast<int>(sizes[i].y));
+      game->Frames(2);
+      // The loading screen does not last that long.
+      if (!game->IsShown(stop.front)) game.reset();
+    }
+    if (!game)
+      game.emplace(stop.reach({.settings = {{"language", std::string(language)}}, .windowSize = sizes[i]}));
+    look(*game, i);
+  }
 }
 
 Stop FromHome(std::string name, std::string front, Steps steps, Player player) {

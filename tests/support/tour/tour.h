@@ -25,8 +25,9 @@ struct Shape {
 inline constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}};
 
 Stops AllStops();
-Game Visit(const Stop& stop, std::string_view language, Vec2 windowSize);
-void Reshape(Game& game, Vec2 windowSize);
+// Brings a game to the stop, and calls `look` once in each size of window, with the index of that size.
+void Visit(const Stop& stop, std::string_view language, const std::vector<Vec2>& sizes,
+           const std::function<void(Game&, size_t)>& look);
 
 // ---- For the files that list the stops ----
 
