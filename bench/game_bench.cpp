@@ -94,6 +94,7 @@ BENCHMARK(HeapOverTwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 std::string DatabaseOf(int64_t levelCount) {
   const Game game({.boots = false});
+  DataContainer::SetPostfix("MASTER");
   const std::vector<Data::Pack>& shipped = DataContainer::Data().packs;
   Data::Root root;
   for (size_t i = 0; levelCount > 0; ++i) {
@@ -106,6 +107,7 @@ std::string DatabaseOf(int64_t levelCount) {
 
 void LoadOfTheDatabase(benchmark::State& state) {
   const Game game({.resources = {{"Data.Root.MASTER.bin", DatabaseOf(state.range(0))}}, .boots = false});
+  DataContainer::SetPostfix("MASTER");
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DataContainer::Reload());
 }
 BENCHMARK(LoadOfTheDatabase)->ArgName("levels")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -64,8 +64,10 @@ def bare_window():
     return Program(BUILD / "bare_window", BUILD / "resources/art/bg_main-0@36.png")
 
 
-def game(folder, *options):
-    return Program(BUILD / "cardmere", "--data-dir", folder, "--set", "country=US", "--set", "language=en", *options)
+def game(folder):
+    """From its second start on, it logs the scenes that it enters."""
+    return Program(BUILD / "cardmere", "--data-dir", folder, "--set", "country=US", "--set", "language=en",
+                   "--set", f"userLevel={LOCAL_LOGGING}")
 
 
 def write_new_player(folder):
@@ -93,7 +95,7 @@ def measure_starts(folder):
         with bare_window() as program:
             bare.append(program.first_picture())
         log.write_text("")
-        with game(folder, "--set", f"userLevel={LOCAL_LOGGING}") as program:
+        with game(folder) as program:
             first.append(program.first_picture())
             home.append(program.wait_for(lambda: "[ MainScene ]" in log.read_text()))
     yardstick = statistics.median(bare)

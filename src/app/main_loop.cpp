@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -22,7 +24,7 @@ using engine::Application;
 constexpr double kFrame = 1.0 / 60;
 // A game whose picture has stood still for a while runs fewer frames, until input or a change wakes it.
 constexpr int kFramesUntilRest = 30;
-constexpr double kRestingFrame = 1.0 / 15;
+constexpr double kRestingFrame = 1.0 / 10;
 constexpr double kMinimisedWait = 0.25;
 
 std::atomic<bool> wasSignalled = false;
@@ -31,6 +33,9 @@ void QuitOnSignals() {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { wasSignalled = true; });
   std::signal(SIGPIPE, SIG_IGN);
 }
+
+// Left to itself, the allocator keeps the room of every picture that was decoded and handed to the renderer.
+void GiveLargeBlocksBack() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
 // Counts on while the machine sleeps, as the game's real time must.
 double SystemSeconds() {
@@ -118,5 +123,6 @@ class MainLoop {
 
 int RunGame(const Options& options) {
   QuitOnSignals();
+  GiveLargeBlocksBack();
   return MainLoop(options).Run();
 }

@@ -54,6 +54,8 @@ struct Game::Run : Tracked {
 
 namespace {
 
+constexpr size_t kMostSounds = 2000;
+
 // Each piece of the path lies anywhere below the one before.
 bool Matches(const Object& object, std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -70,6 +72,8 @@ bool Matches(const Object& object, std::string_view path) {
 Game::Game(GameSetup setup) : run(std::make_unique<Run>()) {
   run->setup = std::move(setup);
   engine::Audio::OnPlay.Add(*run, [&sounds = run->sounds](const engine::AudioSource& source) {
+    // A long run that never takes them must not grow.
+    if (sounds.size() >= kMostSounds) sounds.erase(sounds.begin(), sounds.begin() + kMostSounds / 2);
     if (source.Volume() > 0 && engine::Audio::MasterVolume() > 0) sounds.push_back(source.clip);
   });
   Start(true);

@@ -102,6 +102,8 @@ class SdlAudio final : public AudioDevice {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
       Log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
+      // Or its thread would go on looking for one.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
     Mix_AllocateChannels(kChannels);

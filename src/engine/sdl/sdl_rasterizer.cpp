@@ -13,8 +13,10 @@ namespace {
 constexpr int kSmallArt = 36, kLargeArt = 72;
 // Up to here, the small art enlarged looks no worse than the large art reduced.
 constexpr float kSmallArtLimit = 39;
-// A texture that so many drawings did without is dropped; backgrounds are large.
-constexpr int kKeptDrawings = 240;
+// A texture that so many drawings did without is dropped: a background soon, since it is large and only a
+// change of scene brings it back.
+constexpr int kKeptDrawings = 600, kBackgroundKeptDrawings = 20;
+constexpr int kBackgroundPixels = 1'500'000;
 
 SDL_Rect ToSdl(const Rect& rect) {
   return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Width()),
@@ -107,7 +109,10 @@ TextureHandle SdlRasterizer::LoadArt(const std::string& page, int scale) {
 
 void SdlRasterizer::DropUnused() {
   std::erase_if(uploaded, [this](const auto& entry) {
-    return entry.second.source.expired() || drawings - entry.second.lastDrawing > kKeptDrawings;
+    const TexturePtr source = entry.second.source.lock();
+    if (!source) return true;
+    const bool isBackground = source->Width() * source->Height() >= kBackgroundPixels;
+    return drawings - entry.second.lastDrawing > (isBackground ? kBackgroundKeptDrawings : kKeptDrawings);
   });
 }
 
