@@ -12,8 +12,7 @@ std::string ObjectPart(std::string_view id) {
 std::string NamedComponent(std::string_view id) {
   for (auto start = std::ssize(id) - 1; start > 0; --start) {
     if (id[start - 1] != ':' || id[start] == '[') continue;
-    const std::string_view rest = id.substr(start);
-    return std::string(rest.substr(0, rest.find('[')));
+    return {id.begin() + start, std::find(id.begin() + start, id.end(), '[')};
   }
   return "";
 }
