@@ -89,7 +89,10 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
       },
       300));
   EXPECT_LT(std::stoi(Property(board, "CardCount")), dealt);
-  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }));
+  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }))
+      << Navigator("CurrentPopup") << "|" << Navigator("CurrentScene") << "|" << Navigator("IsLocked") << "|"
+      << Navigator("IsPopupShowing") << "\n"
+      << engine::files::Read(data / "cardmere.log").value_or("");
   EXPECT_THAT(Do("PageSource"), testing::HasSubstr("<ResultPopup "));
 }
 

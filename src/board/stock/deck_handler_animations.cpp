@@ -54,7 +54,8 @@ Routine DeckHandler::CoRewardCoin(std::function<void(int)> UpdateScore) {
 }
 
 void DeckHandler::CashIn(int index, const std::function<void(int)>& UpdateScore) {
-  auto* label = TNPool::GetItem<BonusInfo>(BonusInfo::kPoolItem, &GetObject());
+  auto* label =
+      index < GetCardCount() ? TNPool::GetItem<BonusInfo>(BonusInfo::kPoolItem, &GetObject()) : nullptr;
   if (!label) {
     --AnimationCount;
     return;

@@ -19,8 +19,12 @@ void Swing(const Sequence& sequence, float start, Deck& deck, Vec3 to, float tur
 
 }  // namespace
 
+// A press that reaches the stock past the play scene's shield, as a test driver's may, is refused too once
+// the attempt is over: the cards that are left are being cashed in.
 void DeckHandler::OnPointerDown(const engine::PointerEvent&) {
-  if (PlayState::tutorial->tutorialLock || isLock || IsPlayingAnimation || deckList.empty()) return;
+  if (PlayState::tutorial->tutorialLock || isLock || IsPlayingAnimation || deckList.empty() ||
+      *PlayState::isGameOver)
+    return;
   IsPlayingAnimation = true;
   OnBeginMouseDownEvent.Raise();
   ContinueusFailDeckLastCardChance();
