@@ -9,6 +9,8 @@
 #include "core/util/common_func.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/runtime/application.h"
+#include "engine/storage/files.h"
+#include "engine/storage/pref_store.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
@@ -179,6 +181,29 @@ TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
     game.Restart();
     EXPECT_EQ(FirstScene(game), "PlayScene");
   }
+}
+
+TEST(Startup, ADamagedSaveComesBackAsAtTheLastStartAndThePlayerIsTold) {
+  Game game = StartedGame();
+  Wallet::Gain("hammer", 4);
+  Wallet::Save();
+  RestartToHome(game);
+  const int hammers = Wallet::GetItemCount("hammer");
+  Wallet::Gain("hammer", 1);
+  Wallet::Save();
+
+  Prefs::Open(nullptr);
+  for (const char* ending : {"-wal", "-shm"})
+    std::filesystem::remove(game.DataDir() / fmt::format("prefs.sqlite{}", ending));
+  ASSERT_TRUE(engine::files::Replace(game.DataDir() / "prefs.sqlite", std::string(5000, 'x')));
+  game.KillAndRestart();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("NativeAlert"); }));
+  EXPECT_EQ(game.TextOf("NativeAlert/title"), "Damaged save");
+  EXPECT_THAT(game.TextOf("NativeAlert/message"), HasSubstr("back as it was when you last started"));
+  EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers);
+  EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "prefs.sqlite.damaged-1"));
+  game.Tap("positive");
+  EXPECT_EQ(FirstScene(game), "MainScene");
 }
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {
