@@ -14,6 +14,7 @@
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
+#include "platform/orientation/device_screen.h"
 #include "play/scene/play_parameter.h"
 #include "support/events.h"
 #include "support/lobby.h"
@@ -53,6 +54,8 @@ TEST(Startup, ANewPlayerAgreesAndPlaysAndNextTimeGoesHome) {
   Game game;
   game.Wait(5);
   EXPECT_EQ(engine::EngineScenes::ActiveName(), "Loading");
+  EXPECT_EQ(DeviceScreen::Shared().requestedOrientation, ScreenOrientation::AutoRotation);
+  EXPECT_FALSE(DeviceScreen::Shared().IsPortrait());
   AgreeToTerms(game);
   EXPECT_EQ(FirstScene(game), "PlayScene");
   EXPECT_EQ(CommonFunc::GetLevelIndex(), 1);
