@@ -137,7 +137,11 @@ TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
   Prefs::SetString(
       DataContainer::Data().gameData.key,
       R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
+  const std::vector<Data::Level>& levels = DataContainer::Data().packs[0].levels;
+  MarkCleared(levels[0], 99);
+  MarkCleared(levels[1], -3);
   RestartToHome(game);
+  EXPECT_EQ(*Director::totalStarCount, 3);
   const Data::Level& last = DataContainer::Data().packs.back().levels.back();
   EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex),
             std::pair(last.packIndex, last.levelIndex));
