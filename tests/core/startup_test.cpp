@@ -9,9 +9,12 @@
 #include "core/util/common_func.h"
 #include "engine/objects/engine_scenes.h"
 #include "engine/runtime/application.h"
+#include "engine/storage/files.h"
+#include "engine/storage/pref_store.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
+#include "platform/orientation/device_screen.h"
 #include "play/scene/play_parameter.h"
 #include "support/events.h"
 #include "support/lobby.h"
@@ -51,6 +54,8 @@ TEST(Startup, ANewPlayerAgreesAndPlaysAndNextTimeGoesHome) {
   Game game;
   game.Wait(5);
   EXPECT_EQ(engine::EngineScenes::ActiveName(), "Loading");
+  EXPECT_EQ(DeviceScreen::Shared().requestedOrientation, ScreenOrientation::AutoRotation);
+  EXPECT_FALSE(DeviceScreen::Shared().IsPortrait());
   AgreeToTerms(game);
   EXPECT_EQ(FirstScene(game), "PlayScene");
   EXPECT_EQ(CommonFunc::GetLevelIndex(), 1);
@@ -132,7 +137,11 @@ TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
   Prefs::SetString(
       DataContainer::Data().gameData.key,
       R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
+  const std::vector<Data::Level>& levels = DataContainer::Data().packs[0].levels;
+  MarkCleared(levels[0], 99);
+  MarkCleared(levels[1], -3);
   RestartToHome(game);
+  EXPECT_EQ(*Director::totalStarCount, 3);
   const Data::Level& last = DataContainer::Data().packs.back().levels.back();
   EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex),
             std::pair(last.packIndex, last.levelIndex));
@@ -179,6 +188,29 @@ TEST(Startup, WithoutLevelsTheGameStopsAndStoresNoProgress) {
     game.Restart();
     EXPECT_EQ(FirstScene(game), "PlayScene");
   }
+}
+
+TEST(Startup, ADamagedSaveComesBackAsAtTheLastStartAndThePlayerIsTold) {
+  Game game = StartedGame();
+  Wallet::Gain("hammer", 4);
+  Wallet::Save();
+  RestartToHome(game);
+  const int hammers = Wallet::GetItemCount("hammer");
+  Wallet::Gain("hammer", 1);
+  Wallet::Save();
+
+  Prefs::Open(nullptr);
+  for (const char* ending : {"-wal", "-shm"})
+    std::filesystem::remove(game.DataDir() / fmt::format("prefs.sqlite{}", ending));
+  ASSERT_TRUE(engine::files::Replace(game.DataDir() / "prefs.sqlite", std::string(5000, 'x')));
+  game.KillAndRestart();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("NativeAlert"); }));
+  EXPECT_EQ(game.TextOf("NativeAlert/title"), "Damaged save");
+  EXPECT_THAT(game.TextOf("NativeAlert/message"), HasSubstr("back as it was when you last started"));
+  EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers);
+  EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "prefs.sqlite.damaged-1"));
+  game.Tap("positive");
+  EXPECT_EQ(FirstScene(game), "MainScene");
 }
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {

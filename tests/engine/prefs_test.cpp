@@ -1,4 +1,10 @@
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/engine_fixture.h"
 #include "engine/storage/files.h"
@@ -44,6 +50,35 @@ TEST_F(Preferences, KeepWhatWasFlushedWithItsType) {
   EXPECT_EQ(Prefs::GetFloat("float"), 1);
   EXPECT_EQ(Prefs::GetString("text'; --"), "12");
   EXPECT_EQ(Prefs::GetInt("text'; --", 5), 5);
+}
+
+// A child process flushes two equal counters, with a filler between them, until it is killed.
+[[noreturn]] void FlushUntilKilled(const std::filesystem::path& file) {
+  Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+  for (int count = Prefs::GetInt("first") + 1;; ++count) {
+    Prefs::SetInt("first", count);
+    Prefs::SetString("filler", std::string(static_cast<size_t>(count % 64) * 512, 'x'));
+    Prefs::SetInt("second", count);
+    Prefs::Flush();
+  }
+}
+
+TEST_F(Preferences, AKillAtAnyMomentLeavesSomeWholeFlush) {
+  int reached = 0;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    Prefs::Open(nullptr);
+    const pid_t child = fork();
+    if (child == 0) FlushUntilKilled(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 + 13 * attempt));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    EXPECT_EQ(Reopen(), PrefRecovery::NOT_NEEDED);
+    EXPECT_EQ(Prefs::GetInt("first"), Prefs::GetInt("second"));
+    EXPECT_GE(Prefs::GetInt("first"), reached);
+    reached = Prefs::GetInt("first");
+  }
+  EXPECT_GT(reached, 0) << "the child never flushed";
 }
 
 TEST_F(Preferences, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/scroll/ui_scroll_page.h"
 #include "ui/scroll/ui_scrollable_area.h"
@@ -8,6 +9,20 @@ using namespace kit;
 using testing::ElementsAre, testing::IsEmpty;
 
 namespace {
+
+// Drags in frames that take no time, as several frames within one tick of the clock do.
+void DragInNoTime(Game& game, Vec2 from, Vec2 to) {
+  const double frameSeconds = std::exchange(game.Setup().frameSeconds, 0);
+  engine::Input::PushMouseMove(from);
+  engine::Input::PushKey(engine::Key::MOUSE_LEFT, true);
+  for (int step = 0; step <= 4; ++step) {
+    engine::Input::PushMouseMove(glm::mix(from, to, static_cast<float>(step) / 4));
+    game.Frames();
+  }
+  engine::Input::PushKey(engine::Key::MOUSE_LEFT, false);
+  game.Frames(3);
+  game.Setup().frameSeconds = frameSeconds;
+}
 
 // A window from y = 5 down to -5, over thirty rows of two units.
 class List : public UiTest {
@@ -107,6 +122,13 @@ TEST_F(List, ANewLengthKeepsThePlaceAndShortContentCannotMove) {
   }
 }
 
+TEST_F(List, FramesThatTakeNoTimeLeaveItWhereItCanRest) {
+  DragInNoTime(game, OnScreen({0, -4}), OnScreen({0, 0}));
+  game.Wait(6);
+  EXPECT_TRUE(std::isfinite(Position()) && std::isfinite(area->Value())) << Position();
+  EXPECT_NEAR(Position(), 4, 0.01);
+}
+
 using AutoScrollBar = UiTest;
 
 TEST_F(AutoScrollBar, ShowsWhileTheListMovesAndSquashesAtItsEnd) {
@@ -202,6 +224,14 @@ TEST_F(Pager, WithoutPagesNothingMoves) {
   game.Wait(1);
   EXPECT_EQ(pager->PageIndex(), 0);
   EXPECT_THAT(PlaceOf("content"), IsAt(0, 0));
+}
+
+TEST_F(Pager, FramesThatTakeNoTimeStillEndOnAPage) {
+  BuildPages(4);
+  DragInNoTime(game, OnScreen({4, 0}), OnScreen({-4, 0}));
+  game.Wait(1.5);
+  EXPECT_EQ(pager->PageIndex(), 1);
+  EXPECT_THAT(PlaceOf("Page1"), IsAt(0, 0));
 }
 
 using SwipePager = UiTest;

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "meta/quests/quest_manager.h"
 #include "platform/consent/tn_consent.h"
+#include "platform/orientation/device_screen.h"
 #include "services/device/device.h"
 #include "services/services.h"
 #include "ui/widgets/progress_bar.h"
@@ -57,6 +58,8 @@ const ClassTable& LoadingHandler::Class() const {
 }
 
 void LoadingHandler::Awake() {
+  // A phone may turn from here on; a desktop window stays landscape.
+  DeviceScreen::Shared().requestedOrientation = ScreenOrientation::AutoRotation;
   const Language language = SystemLanguage();
   LocalizationManager::Instance().LoadData(language.table);
   textLoading->SetText(language.loadingWord);
