@@ -14,7 +14,9 @@ std::vector<const LogSink*> sinks;
 
 void Log::Write(LogLevel level, std::string_view line) {
   const std::lock_guard lock(sinksMutex);
-  for (size_t i = 0; i < sinks.size(); ++i) sinks[i]->receiver(level, line);
+  // A receiver may add a sink, since the lock is recursive.
+  for (size_t i = 0; i < sinks.size(); ++i)
+    sinks[i]->receiver(level, line);  // NOLINT(modernize-loop-convert)
 }
 
 LogSink::LogSink(Receiver receiver) : receiver(std::move(receiver)) {
