@@ -25,7 +25,7 @@ struct Player : Tracked {
   }
 
   Match::BoolCallback Note(std::string what) {
-    return [this, what](bool result) { heard.push_back(what + (result ? " yes" : " no")); };
+    return [this, what = std::move(what)](bool result) { heard.push_back(what + (result ? " yes" : " no")); };
   }
   void Ready(const char* name) {
     Match::Ready(name, "hello", [this](const Match::User& opponent, const Value& message) {
