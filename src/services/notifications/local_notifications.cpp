@@ -45,7 +45,7 @@ LocalNotifications::LocalNotifications() : file(Settings::Current().dataDir / kF
 }
 
 LocalNotifications::~LocalNotifications() {
-  Guarded([this] { SaveChanges(); });
+  engine::Guarded([this] { SaveChanges(); });
 }
 
 bool LocalNotifications::registNotification(const std::string& message, const std::string& title,
