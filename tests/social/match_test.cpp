@@ -16,9 +16,9 @@ std::string TextOf(const Value& value) { return value.Or<std::string>("?"); }
 
 // One side of a match, which writes down what it hears.
 struct Player : Tracked {
-  Player(std::shared_ptr<MatchImplBase> impl, const std::string& appId)
+  Player(const std::shared_ptr<MatchImplBase>& impl, const std::string& appId)
       : game({.settings = {{"appId", appId}}, .boots = false}) {
-    Match::SetActive(std::move(impl));
+    Match::SetActive(impl);
     Match::OnRecv.Add(*this, [this](const Value& msg) { heard.push_back("play " + TextOf(msg)); });
     Match::OnFin.Add(*this, [this](const Value& pkt) { heard.push_back("fin " + TextOf(pkt)); });
     Match::OnClose.Add(*this, [this](bool opponent) { heard.push_back(opponent ? "deserted" : "left"); });
