@@ -241,7 +241,7 @@ TEST(Bomb, ComesFromTheBoosterNeverFromARecordAndCanWinTheLevel) {
   const Data::Level level = LevelOf({{8, 2, 1, 1, Card::BOMB}, {10, 2, 1, 9}});
   const auto bombs = [] {
     return std::ranges::count(LevelGame::Board().CardList(), Card::BOMB,
-                              [](auto card) { return card->CardAbility; });
+                              [](const auto& card) { return card->CardAbility; });
   };
   LevelGame game(level);
   EXPECT_EQ(bombs(), 0);

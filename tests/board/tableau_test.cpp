@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::IsSupersetOf;
+using testing::ElementsAre, testing::IsSupersetOf;
 using ITEM = PlayState::ITEM;
 
 // What the markers lie on: the ranks of cards, or 0 for the stock.

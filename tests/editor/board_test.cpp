@@ -78,6 +78,7 @@ TEST(EditorBoard, TheCardsBelowFollowInFullWithAAndByHalvesWithW) {
   for (const auto& [key, shares] : {std::pair(Key::A, std::array{1.f, 1.f, 1.f, 1.f}),
                                     std::pair(Key::W, std::array{0.f, .5f, .5f, 1.f})}) {
     std::vector<Vec2> before;
+    before.reserve(cards.size());
     for (const auto* card : cards) before.push_back(Designer::PlaceOf(*card));
     designer.Hold(key);
     designer.DragBy(*cards.back(), {0, 1});

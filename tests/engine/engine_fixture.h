@@ -13,7 +13,7 @@ class EngineTest : public testing::Test {
     for (int i = 0; i < count; ++i) running.Frame(seconds);
   }
   Action Note(std::string entry) {
-    return [this, entry] { story.push_back(entry); };
+    return [this, entry = std::move(entry)] { story.push_back(entry); };
   }
   std::vector<std::string> TakeStory() { return std::exchange(story, {}); }
 

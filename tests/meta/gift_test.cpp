@@ -155,8 +155,8 @@ TEST(DailyPick, CanStillBeClaimedAfterAFailedVideoAndIsDoubledByAWatchedOne) {
 
 TEST(DailyPick, HelpsMoreThePoorerThePlayerIs) {
   const struct {
-    int wealth;
-    bool hasPurchased;
+    int wealth = 0;
+    bool hasPurchased = false;
     DailyPrize last;
   } cases[] = {
       {5001, false, {"highlight", 1}}, {5000, false, {"ticket", 3}}, {3001, false, {"ticket", 3}},

@@ -6,7 +6,7 @@
 #include "support/lobby.h"
 
 using namespace lobby;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::ElementsAre;
 
 namespace {
 

@@ -12,7 +12,8 @@ using namespace testing;
 using Tarnwick::kInfiniteCount, Tarnwick::ShopItem, Tarnwick::Wallet, Tarnwick::Store::DizudIzuv;
 
 Game WithStoredWallet(std::string stored) {
-  return GameWithPlatform({.prepare = [stored] { Prefs::SetString("wallet_inventory", stored); }});
+  return GameWithPlatform(
+      {.prepare = [stored = std::move(stored)] { Prefs::SetString("wallet_inventory", stored); }});
 }
 
 TEST(Wallet, KeepsOnlyWhatWasSavedThroughAKill) {

@@ -209,8 +209,10 @@ TEST_F(ControlCentre, BadRepliesLeavePlayAndTheSaveAlone) {
   }
 
   Serve([](const auto&, auto& reply) {
-    reply.set_content_provider(99, "text/plain",
-                               [](size_t, size_t, auto& sink) { return sink.write("abc", 3) && false; });
+    reply.set_content_provider(99, "text/plain", [](size_t, size_t, auto& sink) {
+      sink.write("abc", 3);
+      return false;
+    });
   });
   game.Minimise();
   AwaitReply(game);

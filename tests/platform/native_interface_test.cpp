@@ -89,7 +89,7 @@ TEST_F(Native, APictureFromTheAlbumIsSavedOnlyUnderABareName) {
   ASSERT_TRUE(engine::files::Replace(game.DataDir() / LocalPlugin::kAlbumFile, "pixels"));
   std::vector<std::string> paths;
   for (const char* name : {"../prefs.sqlite", "me.png"}) {
-    NativeInterface::SelectAlbum(64, 64, name, [&](std::string path) { paths.push_back(path); });
+    NativeInterface::SelectAlbum(64, 64, name, [&](std::string path) { paths.push_back(std::move(path)); });
     game.Frames(2);
   }
   EXPECT_THAT(paths, ElementsAre(game.DataDir() / "pictures/me.png"));

@@ -32,8 +32,10 @@ TEST_F(Http, GetsAndPostsAndEveryBadReplyIsAFailureWithoutABody) {
   server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/big"); });
   server.Get("/slow", [&](const auto&, auto&) { release.get_future().wait(); });
   server.Get("/cut", [](const auto&, auto& reply) {
-    reply.set_content_provider(100, "text/plain",
-                               [](size_t, size_t, auto& sink) { return sink.write("abc", 3) && false; });
+    reply.set_content_provider(100, "text/plain", [](size_t, size_t, auto& sink) {
+      sink.write("abc", 3);
+      return false;
+    });
   });
   const Listening site(server);
   const OnScopeExit wake([&] { release.set_value(); });

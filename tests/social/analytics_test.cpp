@@ -121,7 +121,7 @@ TEST_F(AnalyticsFront, RetentionIsReportedOnceOnAListedDayAndNeverForOneThatWasS
 
 TEST(InHouseLog, KeepsABoundedQueueWhileOfflineAndDeletesWholeEntries) {
   Game game = GameWithPlatform({.settings = {{"online", "false"}}});
-  const auto send = [](std::string entry) {
+  const auto send = [](const std::string& entry) {
     TaskManager::StartRoutine(PERANHelper::SendLog("https://a.test/", entry, true));
   };
   for (const char* entry : {"b", "ab", "b"}) send(entry);

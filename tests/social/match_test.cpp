@@ -16,16 +16,16 @@ std::string TextOf(const Value& value) { return value.Or<std::string>("?"); }
 
 // One side of a match, which writes down what it hears.
 struct Player : Tracked {
-  Player(std::shared_ptr<MatchImplBase> impl, const std::string& appId)
+  Player(const std::shared_ptr<MatchImplBase>& impl, const std::string& appId)
       : game({.settings = {{"appId", appId}}, .boots = false}) {
-    Match::SetActive(std::move(impl));
+    Match::SetActive(impl);
     Match::OnRecv.Add(*this, [this](const Value& msg) { heard.push_back("play " + TextOf(msg)); });
     Match::OnFin.Add(*this, [this](const Value& pkt) { heard.push_back("fin " + TextOf(pkt)); });
     Match::OnClose.Add(*this, [this](bool opponent) { heard.push_back(opponent ? "deserted" : "left"); });
   }
 
   Match::BoolCallback Note(std::string what) {
-    return [this, what](bool result) { heard.push_back(what + (result ? " yes" : " no")); };
+    return [this, what = std::move(what)](bool result) { heard.push_back(what + (result ? " yes" : " no")); };
   }
   void Ready(const char* name) {
     Match::Ready(name, "hello", [this](const Match::User& opponent, const Value& message) {

@@ -11,7 +11,7 @@
 struct Attempt {
   int openRank = 0;
   // From the top of the stock down.
-  std::vector<int> stockRanks = {};
+  std::vector<int> stockRanks;
   Boosters boosters = kNoBoosters;
 };
 

@@ -27,6 +27,9 @@ class NotingHandler : public PopupHandler {
   }
   Routine CoOnClick(TouchUIItem& item) {
     clicks.push_back(item.GetObject().Name());
+    return CoThenAfterASecond();
+  }
+  Routine CoThenAfterASecond() {
     co_await Seconds{1};
     CallOnce(then);
   }

@@ -14,6 +14,7 @@ constexpr int kWidthStep = 8;
 // Fills a page of at most the given width, cropped to what it holds.
 Page Fill(const std::vector<Box>& boxes, int width) {
   std::vector<stbrp_rect> rects;
+  rects.reserve(boxes.size());
   for (const Box& box : boxes) rects.push_back({.id = box.id, .w = box.width, .h = box.height});
   std::vector<stbrp_node> nodes(width);
   stbrp_context context;

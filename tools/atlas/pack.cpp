@@ -23,7 +23,7 @@ Json EmptyIndex() { return {{"pages", Json::object()}, {"sprites", Json::object(
 
 void WriteIndex(const Json& index, const Path& file) {
   std::ofstream stream(file);
-  if (!(stream << index << std::endl)) Fail(file, "cannot be written");
+  if (!(stream << index << '\n' << std::flush)) Fail(file, "cannot be written");
 }
 
 std::array<int, 4> ParseSlice(const std::string& text, const Drawing& drawing, const Path& file) {

@@ -59,9 +59,7 @@ void PlayCampaign(const Request& request) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Request request;
   CLI::App app("Plays Cardmere headless, through real taps.");
   app.require_subcommand(1)->fallthrough();
@@ -76,12 +74,18 @@ int main(int argc, char** argv) {
   app.add_subcommand("campaign", "play from a fresh install to the end; a line for each level");
   CLI11_PARSE(app, argc, argv);
 
+  *levels ? MeasureLevels(request) : PlayCampaign(request);
+  // The driver reports an error in the game's log as a failure.
+  return testing::Test::HasFailure() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    *levels ? MeasureLevels(request) : PlayCampaign(request);
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "cardmere_bot: {}\n", error.what());
     return 1;
   }
-  // The driver reports an error in the game's log as a failure.
-  return testing::Test::HasFailure() ? 1 : 0;
 }

@@ -63,7 +63,7 @@ std::string DecodeBody(std::string body, std::string_view contentType) {
   const std::string charset = CharsetOf(contentType);
   if (charset.empty() || charset == "utf-8") return body;
 
-  const iconv_t converter = iconv_open("UTF-8", charset.c_str());
+  iconv_t converter = iconv_open("UTF-8", charset.c_str());
   if (reinterpret_cast<intptr_t>(converter) == -1) throw std::invalid_argument("Server: Unknown charset");
   const OnScopeExit release([&] { iconv_close(converter); });
   std::string decoded(body.size() * kMostUtf8BytesPerByte, '\0');

@@ -69,6 +69,7 @@ struct JSONResponse {
   template <class Entries, class ArrayEntryFormatter>
   static JobResponse FromArray(const Entries& entries, ArrayEntryFormatter formatter) {
     std::vector<JobResponse::Record> records;
+    records.reserve(std::size(entries));
     for (const auto& entry : entries) records.push_back(formatter(entry));
     return {.Content = std::move(records)};
   }

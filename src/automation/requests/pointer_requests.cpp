@@ -33,14 +33,14 @@ PointerEvent PressAt(const Parameters& params) {
 }
 
 // What has its collider off, such as a card in flight, relies on hearing of no press.
-void Deliver(Object& target, Handle handle, const PointerEvent& event) {
+void Press(Object& target, const PointerEvent& event) {
   const BoxCollider* collider = target.Get<BoxCollider>();
-  if (handle == &PointerHandler::OnPointerDown && collider && !collider->IsEnabled()) return;
-  engine::Pointer::Deliver(&target, handle, event);
+  if (collider && !collider->IsEnabled()) return;
+  engine::Pointer::Deliver(&target, &PointerHandler::OnPointerDown, event);
 }
 
 JobResponse Touch(const Parameters& params, Handle handle) {
-  Deliver(TargetOf(params), handle, EventAt(params));
+  engine::Pointer::Deliver(&TargetOf(params), handle, EventAt(params));
   return StringResponse();
 }
 
@@ -51,9 +51,9 @@ JobResponse ClickElement(const Parameters& params) {
   Object& target = TargetOf(params);
   if (!target.IsActiveInHierarchy()) return StringResponse();
   engine::Pointer::Select(&target);
-  for (const Handle handle :
-       {&PointerHandler::OnPointerDown, &PointerHandler::OnPointerUp, &PointerHandler::OnPointerClick}) {
-    Deliver(target, handle, PressAt(params));
+  Press(target, PressAt(params));
+  for (const Handle handle : {&PointerHandler::OnPointerUp, &PointerHandler::OnPointerClick}) {
+    engine::Pointer::Deliver(&target, handle, PressAt(params));
   }
   if (auto* item = target.Get<TouchUIItem>()) item->SimulateClick();
   return StringResponse();
@@ -66,7 +66,8 @@ JobResponse ComplexTapElement(const Parameters& params) {
 }
 
 JobResponse TouchDownElement(const Parameters& params) {
-  return Touch(params, &PointerHandler::OnPointerDown);
+  Press(TargetOf(params), EventAt(params));
+  return StringResponse();
 }
 JobResponse TouchMoveElement(const Parameters& params) {
   return Touch(params, &PointerHandler::OnPointerMove);
@@ -81,7 +82,7 @@ TouchLongClickElement::EStage TouchLongClickElement::Stage() const {
 std::optional<JobResponse> TouchLongClickElement::Process() {
   if (Stage() == EStage::STAGE_3) {
     m_endTime.reset();
-    Deliver(TargetOf(Data()), &PointerHandler::OnPointerUp, PressAt(Data()));
+    engine::Pointer::Deliver(&TargetOf(Data()), &PointerHandler::OnPointerUp, PressAt(Data()));
     return StringResponse();
   }
   if (Stage() == EStage::STAGE_1) {
@@ -90,7 +91,7 @@ std::optional<JobResponse> TouchLongClickElement::Process() {
       throw std::invalid_argument(fmt::format("A long click lasts {} seconds at most", kLongestSeconds));
     }
     m_endTime = Clock::Time() + duration;
-    Deliver(TargetOf(Data()), &PointerHandler::OnPointerDown, PressAt(Data()));
+    Press(TargetOf(Data()), PressAt(Data()));
   }
   return std::nullopt;
 }

@@ -21,11 +21,15 @@ JobResponse Report(const Json& report) {
   return Responses::StringResponse(report.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+bool HoldsNothing(const Json& value) {
+  return value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty());
+}
+
 // A record leaves out the members that hold nothing.
 Json Record(std::initializer_list<std::pair<const char*, Json>> members) {
   Json record = Json::object();
   for (const auto& [name, value] : members) {
-    if (!value.is_null() && value != "") record[name] = value;
+    if (!HoldsNothing(value)) record[name] = value;
   }
   return record;
 }

@@ -40,7 +40,7 @@ float ICardAbility::SpinAngle(bool isForwards, const Card& card) {
 void ICardAbility::Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Action OnStart,
                              Action OnComplete) {
   Transform& transform = card.GetTransform();
-  const Sequence flight = BeginFlight(card, [&card, targetPos, OnComplete] {
+  const Sequence flight = BeginFlight(card, [&card, targetPos, OnComplete = std::move(OnComplete)] {
     card.UpdateCardAfterAnimation();
     card.GetTransform().SetPosition(targetPos - Vec3(0, 0, 1));
     if (OnComplete) OnComplete();
@@ -49,7 +49,7 @@ void ICardAbility::Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Actio
   flight.Insert(0, tween::Path(transform, {TopOfArc(from, to.z), to}, kFlightTime))
       .Join(tween::LocalRotate(transform, {0, 0, SpinAngle(to.x > from.x, card)}, kSpinTime, Turn::FULL))
       .Join(tween::Scale(transform, targetScale, kFlightTime))
-      .OnStart([&card, OnStart] {
+      .OnStart([&card, OnStart = std::move(OnStart)] {
         card.UpdateCardBeforeAnimation();
         if (OnStart) OnStart();
       });
@@ -60,7 +60,7 @@ void ICardAbility::Animation(Card& card, Vec3 target, Quat rot, Action OnComplet
   const Vec3 to = target + kForward;
   const float angle = engine::ToEuler(rot).z;
   const float spin = static_cast<int>(angle) > 180 ? angle : angle + 360;
-  const Sequence flight = BeginFlight(card, [&card, target, OnComplete] {
+  const Sequence flight = BeginFlight(card, [&card, target, OnComplete = std::move(OnComplete)] {
     card.GetTransform().SetLocalPosition(target);
     card.collider->SetEnabled(true);
     if (OnComplete) OnComplete();

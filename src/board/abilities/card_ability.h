@@ -24,7 +24,8 @@ class ICardAbility : public std::enable_shared_from_this<ICardAbility> {
   // A card, perhaps this ability's own, was covered again or has left the board.
   virtual void ForgetCard(const Card&) {}
 
-  // The card's own event, such as a blast.
+  // The card's own event, such as a blast. An override keeps the actions, hence by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void Animation(Card&, CardsAction /*OnStart*/, CardsAction /*OnComplete*/) {}
   // The collect flight onto the open card, in the world.
   virtual void Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Action OnStart, Action OnComplete);

@@ -20,10 +20,12 @@ Sequence Card::BeginAnimation(std::string_view kind, Action OnComplete) {
   Tweens::Complete(TweenId(kind), kind == "rotation" ? Callbacks::ALL : Callbacks::OWN);
   IsPlayingAnimation = true;
   Sequence sequence(*this);
-  sequence.SetId(TweenId(kind)).SetTarget(GetTransform()).OnComplete([this, OnComplete] {
-    if (OnComplete) OnComplete();
-    RefreshPlayingAnimation();
-  });
+  sequence.SetId(TweenId(kind))
+      .SetTarget(GetTransform())
+      .OnComplete([this, OnComplete = std::move(OnComplete)] {
+        if (OnComplete) OnComplete();
+        RefreshPlayingAnimation();
+      });
   return sequence;
 }
 

@@ -39,7 +39,7 @@ Card* CardHandler::TakeFromPool(Vec3 cell, std::string matrix) {
 int CardHandler::GetRandomCardNumber() { return burketCardList.Draw(PlayState::Chance()); }
 
 void CardHandler::CreateCard(const Data::CardData& record) {
-  Card* card = TakeFromPool(Vec3(record.x, record.y, record.z), record.matrix4x4);
+  Card* card = TakeFromPool(Vec3(record.x, record.y, record.z), record.matrix4x4.String());
   if (!card) return;
   card->SetCardNumber(record.cardNumber > 0 ? record.cardNumber : GetRandomCardNumber());
   card->SetAbility(record);

@@ -15,6 +15,6 @@ void BoardEffect::Finish(const Action& OnComplete) {
 
 Sequence BoardEffect::BeginSequence(Action OnComplete) {
   const Sequence sequence(*this);
-  sequence.SetTarget(*this).OnComplete([this, OnComplete] { Finish(OnComplete); });
+  sequence.SetTarget(*this).OnComplete([this, OnComplete = std::move(OnComplete)] { Finish(OnComplete); });
   return sequence;
 }

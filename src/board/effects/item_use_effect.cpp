@@ -19,7 +19,7 @@ void ItemUseEffect::Play(PlayState::ITEM kind, Action OnComplete) {
   TNSoundHelper::Play("ribbon_show");
   BoardLock::Acquire();
   animator->speed = 1.5f;
-  BeginSequence([OnComplete] {
+  BeginSequence([OnComplete = std::move(OnComplete)] {
     if (OnComplete) OnComplete();
     BoardLock::Release();
   }).AppendInterval(animator->CurrentLength());

@@ -33,7 +33,8 @@ void LevelClearEffect::Play(Vec3 coinPos, Action OnComplete) {
   lastPlayAniName = kClearClip;
   animator->speed = 1.3f;
   animator->SetTrigger(kClearClip);
-  RunAfter(clearAniTime, [=, this] { SendCoins(coinPos, OnComplete); });
+  RunAfter(clearAniTime,
+           [this, coinPos, OnComplete = std::move(OnComplete)] { SendCoins(coinPos, OnComplete); });
 }
 
 void LevelClearEffect::SendCoins(Vec3 coinPos, Action OnComplete) {
@@ -43,5 +44,5 @@ void LevelClearEffect::SendCoins(Vec3 coinPos, Action OnComplete) {
                           .duration = 0.5f,
                           .swells = true,
                           .chimes = true};
-  FlyCoins(*this, flight, [this, OnComplete] { Finish(OnComplete); });
+  FlyCoins(*this, flight, [this, OnComplete = std::move(OnComplete)] { Finish(OnComplete); });
 }

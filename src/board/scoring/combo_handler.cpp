@@ -91,7 +91,7 @@ void ComboHandler::AnimationWobbaComboReward(Vec3, Action OnComplete) {
   if (coins <= 0) return;
   ++sumComboCount;
   CountCheers(1);
-  const auto onArrival = [meter = Ref(this), coins, OnComplete] {
+  const auto onArrival = [meter = Ref(this), coins, OnComplete = std::move(OnComplete)] {
     Pay(coins, LOG_FROM::WOBBA_COMBO_REWARD);
     meter->UpdatePips();
     meter->CountCheers(-1);

@@ -31,7 +31,7 @@ class ScoreHandler final : public Component {
   // One step of the bar: a segment and how much of it is to stay empty.
   struct ScoreData {
     Ref<ScoreSegment> segment;
-    float offset;
+    float offset = 0;
   };
 
   ScoreSegment& Segment(int index) const;

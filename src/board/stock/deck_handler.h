@@ -39,7 +39,7 @@ class DeckHandler final : public SingletonComponent<DeckHandler>, public engine:
   Rect GetDeckBound() const { return GetDeckBound(GetCardCount()); }
   Rect GetDeckBound(int count) const;
 
-  void AnimationAppearCards(Action OnComplete, float value);
+  void AnimationAppearCards(const Action& OnComplete, float value);
   void AnimationAppearCurrentDeck();
   // Starts cashing in the stock; AnimationCount is 0 again when that is over. `UpdateScore` gets the index of
   // each card.

@@ -17,7 +17,7 @@ constexpr float kLongestCashIn = 2.14f;
 
 }  // namespace
 
-void DeckHandler::AnimationAppearCards(Action OnComplete, float value) {
+void DeckHandler::AnimationAppearCards(const Action& OnComplete, float value) {
   IsPlayingAnimation = true;
   for (int order = 0; order < GetCardCount(); ++order) {
     DropIn(GetDeckCard(GetCardCount() - 1 - order), order, value, OnComplete);

@@ -32,7 +32,7 @@ std::optional<Data::Root> DataContainer::Load() {
   const double start = Clock::RealTime();
   try {
     const nlohmann::json document = Json::JsonReader::Deserialize(Json::JsonFileSystem::Read(kRootName));
-    const auto root = document.get<::Data::Root>();
+    auto root = document.get<::Data::Root>();
     ContextPool::Add(root);
     Log::Info("{} Loading done - {}", kRootName, Clock::RealTime() - start);
     return root;

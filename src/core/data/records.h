@@ -20,6 +20,8 @@ class Text : public std::string {
   Text(const char* text) : Text(std::string(text)) {}
 
   bool IsPresent() const { return given_ || !empty(); }
+  // The text alone, for what has no use for the mark.
+  const std::string& String() const { return *this; }
 
  private:
   bool given_ = false;

@@ -56,7 +56,7 @@ class Scene {
 
   // Screens and overlays (scene_screens.cpp).
   static bool RegistPopup(Object& popup);
-  static void ShowOverlay(std::string_view name, Value param = {});
+  static void ShowOverlay(std::string_view name, const Value& param = {});
   static void CloseOverlay(std::string_view name);
   // Sends to the current scene, the open popups from the top down and the active overlays, as far as they
   // carry a T. Tells whether any did.

@@ -44,14 +44,14 @@ RoutineHandle Animate(const Object& popup, Routine (IAnimationHandler::*animatio
 // The ad manager holds the lock while the ad shows.
 void ShowInterstitialWithSceneLock(Object& popup, bool isEnter, Action completion) {
   Scene::SetCurtain(&popup, true);
-  Tarnwick::Context::AdManager()->ShowInterstitial(popup.Name(), isEnter,
-                                                   [completion](bool) { completion(); });
+  Tarnwick::Context::AdManager()->ShowInterstitial(
+      popup.Name(), isEnter, [completion = std::move(completion)](bool) { completion(); });
 }
 
 // Goes on at once, or after the interstitial that is due here, which then stands in for the animation.
 void AfterInterstitial(Object& popup, bool isEnter, std::function<void(bool skipAnim)> goOn) {
   if (!IsInterstitialDue(popup.Name(), isEnter)) return goOn(false);
-  ShowInterstitialWithSceneLock(popup, isEnter, [goOn] { goOn(true); });
+  ShowInterstitialWithSceneLock(popup, isEnter, [goOn = std::move(goOn)] { goOn(true); });
 }
 
 void PlaceOver(Object* previous, Object& popup) {

@@ -1,5 +1,6 @@
 // The navigator's register of screens, its overlays and its messages.
 #include <cmath>
+#include <ranges>
 
 #include "core/navigation/navigator_state.h"
 #include "engine/objects/world.h"
@@ -62,7 +63,7 @@ bool Scene::RegistPopup(Object& popup) {
   return true;
 }
 
-void Scene::ShowOverlay(std::string_view name, Value param) {
+void Scene::ShowOverlay(std::string_view name, const Value& param) {
   Object* overlay = FindOverlay(name);
   if (!overlay) return;
   NavigatorState::Enter(*overlay, "OnEnterUIOveray", param);
@@ -81,8 +82,8 @@ bool Scene::SendMessageIf(bool (*takes)(const Object&), std::string_view message
                           Receiver receiver) {
   // Listed first, because a receiver may open or close screens.
   std::vector<Object*> screens{CurrentScene()};
-  for (auto entry = navigator->_popupStack.rbegin(); entry != navigator->_popupStack.rend(); ++entry) {
-    if (entry->popup && entry->popup->IsActiveSelf()) screens.push_back(entry->popup.Get());
+  for (const auto& entry : std::views::reverse(navigator->_popupStack)) {
+    if (entry.popup && entry.popup->IsActiveSelf()) screens.push_back(entry.popup.Get());
   }
   for (Object* overlay : navigator->ActiveOverlays()) screens.push_back(overlay);
 

@@ -20,7 +20,7 @@ TNTheme::TNTheme() {
 
 TNTheme& TNTheme::Instance() { return *instance; }
 
-void TNTheme::SetThemeName(std::string name) {
+void TNTheme::SetThemeName(const std::string& name) {
   if (std::exchange(currentThemeName, name) == name) return;
   // A copy, since a theme may show objects that then register.
   for (const Ref<TNThemeBase>& item : std::vector(themeItems)) {

@@ -23,7 +23,7 @@ class TNTheme {
 
   // The first theme, until another is set.
   const std::string& ThemeName() const { return currentThemeName; }
-  void SetThemeName(std::string name);
+  void SetThemeName(const std::string& name);
   bool ContainsTheme(std::string_view name) const { return Find(name) != nullptr; }
   // The counterpart of a collection in that theme, or the collection itself when it has none.
   SpriteCollection GetCollection(std::string_view themeName, const SpriteCollection& current) const;
@@ -42,6 +42,6 @@ class TNTheme {
 
 struct TNThemeHelper {
   static std::string ThemeName() { return TNTheme::Instance().ThemeName(); }
-  static void SetThemeName(std::string name) { TNTheme::Instance().SetThemeName(std::move(name)); }
+  static void SetThemeName(const std::string& name) { TNTheme::Instance().SetThemeName(name); }
   static bool ContainsTheme(std::string_view name) { return TNTheme::Instance().ContainsTheme(name); }
 };

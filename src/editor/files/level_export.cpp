@@ -19,7 +19,7 @@ std::string FolderName(size_t position, std::string packageName) {
 std::filesystem::path ExportLevels(const Data::Root& root, const std::string& setName) {
   const std::filesystem::path folder = Data::AuthoringFolder("Assets", setName).Path() / "000_NORMAL";
   for (size_t i = 0; i < root.packs.size(); ++i) {
-    const std::filesystem::path packFolder = folder / FolderName(i, root.packs[i].name);
+    const std::filesystem::path packFolder = folder / FolderName(i, root.packs[i].name.String());
     // A package without levels gets its folder too; a failure shows when a file is written.
     std::error_code ignored;
     std::filesystem::create_directories(packFolder, ignored);

@@ -80,6 +80,7 @@ void Card::RemoveBottomCard(const Card& card) { std::erase(bottomCards, &card); 
 
 Data::CardData Card::ToRecord() const {
   std::vector<Data::Cell> below;
+  below.reserve(bottomCards.size());
   for (const Ref<Card>& card : bottomCards) below.push_back(card->index);
   const Transform& place = MyTransform();
   const Mat4 matrix = MatrixExtensions::Compose(place.Position(), place.Rotation(), place.LocalScale());

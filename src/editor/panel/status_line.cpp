@@ -6,7 +6,7 @@
 namespace {
 
 struct Look {
-  const char* icon;
+  const char* icon = nullptr;
   Color plate;
 };
 

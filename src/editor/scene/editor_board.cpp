@@ -160,7 +160,7 @@ EPrefab::Card& EditorSceneHandler::CreateCard(const Data::CardData& record) {
   Card& card = AddCard(Data::CellOf(record));
   card.SetCard(record.cardNumber);
   card.SetCardAbility(static_cast<CARD_ABILITY>(record.cardAbility));
-  card.sBottomCards = record.bottomCards;
+  card.sBottomCards = record.bottomCards.String();
   card.moveTurn = record.moveTurn;
   card.randomChancePercent = record.randomChancePercent;
   card.MyTransform().SetPosition(MatrixExtensions::ExtractPosition(matrix));

@@ -63,7 +63,7 @@ void EditorSceneHandler::OpenFirstBoard() {
 
 void EditorSceneHandler::Subscribe() {
   const auto inTileMode = [this](Event<Tile&>& event, Event<Tile&>::Listener listener) {
-    event.Add(*this, [listener](Tile& tile) {
+    event.Add(*this, [listener = std::move(listener)](Tile& tile) {
       if (IsTileMode()) listener(tile);
     });
   };

@@ -20,7 +20,7 @@ void ReportFailure(const std::exception& failure);
 template <class Function>
 void Guarded(Function&& function) {
   try {
-    function();
+    std::forward<Function>(function)();
   } catch (const std::exception& failure) {
     ReportFailure(failure);
   }

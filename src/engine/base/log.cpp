@@ -14,6 +14,8 @@ std::vector<const LogSink*> sinks;
 
 void Log::Write(LogLevel level, std::string_view line) {
   const std::lock_guard lock(sinksMutex);
+  // A receiver may add a sink, since the lock is recursive.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0; i < sinks.size(); ++i) sinks[i]->receiver(level, line);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -17,15 +18,15 @@ class Log {
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::INFO, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    Write(LogLevel::INFO, fmt::format(pattern, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Warning(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::WARNING, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    Write(LogLevel::WARNING, fmt::format(pattern, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Error(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::ERROR, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    Write(LogLevel::ERROR, fmt::format(pattern, std::forward<Args>(args)...));
   }
 };
 

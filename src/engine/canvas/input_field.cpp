@@ -37,7 +37,7 @@ InputField* InputField::Focused() {
   return field && field->IsActiveAndEnabled() && field->IsInteractable() ? field : nullptr;
 }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
   if (value != text) Replace(0, text.size(), value);
 }
 

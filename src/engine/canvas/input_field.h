@@ -23,7 +23,7 @@ class InputField final : public Selectable {
 
   const std::string& Text() const { return text; }
   // Takes any text, whatever the content type, and raises onValueChanged when that changes it.
-  void SetText(std::string value);
+  void SetText(const std::string& value);
 
   Event<const std::string&> onValueChanged, onEndEdit;
   Ref<Label> textComponent;

@@ -13,8 +13,8 @@ namespace engine {
 
 // A value at a time, and the ease by which it is reached from the key before.
 struct KeyFrame {
-  float time;
-  float value;
+  float time = 0;
+  float value = 0;
   Ease ease = Ease::InOutSine;
 };
 

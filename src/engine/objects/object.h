@@ -111,7 +111,7 @@ class Object final : public Tracked {
   friend class EngineScenes;
 
   explicit Object(std::string name);
-  Component& Attach(std::unique_ptr<Component> component);
+  Component& Attach(std::unique_ptr<Component> owned);
   std::vector<std::unique_ptr<Object>>& Siblings();
   std::unique_ptr<Object> Detach();
   void RefreshActivity();

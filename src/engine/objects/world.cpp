@@ -19,7 +19,7 @@ PerRun<State> state;
 template <class Visit>
 void ForEachScheduled(Visit visit) {
   const auto& scheduled = state->scheduled;
-  for (size_t i = 0; i < scheduled.size(); ++i) {
+  for (size_t i = 0; i < scheduled.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
     Component* component = scheduled[i].Get();
     if (component && component->IsActiveAndEnabled()) Guarded([&] { visit(*component); });
   }

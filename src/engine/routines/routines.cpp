@@ -107,9 +107,10 @@ void Routines::Resume(const std::shared_ptr<RunningRoutine>& running) {
   }
 }
 
+// A routine that starts another one adds to the list, so these loops count rather than iterate.
 void Routines::ResumeDue() {
   auto& running = state->running;
-  for (size_t i = 0; i < running.size(); ++i) {
+  for (size_t i = 0; i < running.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (IsDue(*running[i])) Resume(std::shared_ptr(running[i]));
   }
 }
@@ -117,7 +118,7 @@ void Routines::ResumeDue() {
 void Routines::ResumeAtEndOfFrame() {
   const int64_t thisEnd = ++state->endsOfFrame;
   auto& running = state->running;
-  for (size_t i = 0; i < running.size(); ++i) {
+  for (size_t i = 0; i < running.size(); ++i) {  // NOLINT(modernize-loop-convert)
     const bool isDue =
         running[i]->waitsFor == Kind::END_OF_FRAME && running[i]->waitsSinceEndOfFrame < thisEnd;
     if (isDue) Resume(std::shared_ptr(running[i]));

@@ -44,7 +44,9 @@ void Application::Pause() {
 }
 
 void Application::Resume() {
-  if (state->pauses > 0 && --state->pauses == 0) AnnouncePause(false);
+  if (state->pauses == 0) return;
+  --state->pauses;
+  if (state->pauses == 0) AnnouncePause(false);
 }
 
 bool Application::IsPaused() { return state->pauses > 0; }

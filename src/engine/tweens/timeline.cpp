@@ -9,7 +9,7 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 // A copy runs, because the callback may replace itself.
-void Run(Action callback) {
+void Run(Action callback) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) Guarded(callback);
 }
 

@@ -141,7 +141,7 @@ Tween Tweens::Play(std::shared_ptr<Timeline> timeline) {
 // A tween that a callback makes has its first step in the next frame.
 void Tweens::Advance() {
   Timelines& all = *playing;
-  for (size_t i = 0, count = all.size(); i < count; ++i) {
+  for (size_t i = 0, count = all.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
     Timeline& timeline = *all[i];
     if (!IsPlaying(timeline)) continue;
     timeline.elapsed += timeline.ignoresTimeScale ? Clock::UnscaledDeltaTime() : Clock::DeltaTime();

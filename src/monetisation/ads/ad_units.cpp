@@ -17,7 +17,7 @@ std::unique_ptr<Banner> Banner::Create(std::string stype, std::string key1, bool
   return std::make_unique<AdMobBannerImpl>(std::move(stype), bannerOnBottom, std::move(key1));
 }
 
-std::unique_ptr<Interstitial> Interstitial::Create(std::string /*stype*/, std::string key1,
+std::unique_ptr<Interstitial> Interstitial::Create(const std::string& /*stype*/, std::string key1,
                                                    std::vector<std::string> pID) {
   return std::make_unique<AdMobInterstitialImpl>(std::move(key1), std::move(pID));
 }

@@ -54,7 +54,7 @@ class Interstitial : public Tracked {
  public:
   using Status = FullScreenStatus;
 
-  static std::unique_ptr<Interstitial> Create(std::string stype, std::string key1,
+  static std::unique_ptr<Interstitial> Create(const std::string& stype, std::string key1,
                                               std::vector<std::string> pID);
 
   virtual void Initialize() = 0;

@@ -15,10 +15,7 @@ auto Parse(const std::string& source, Read read) {
     return read(json::parse(source));
   } catch (const json::parse_error& error) {
     const std::vector<std::string> lines = text::Split(source.substr(0, error.byte), '\n');
-    MalformedTable failure(error.what());
-    failure.line = lines.size();
-    failure.column = lines.back().size();
-    throw failure;
+    throw MalformedTable(error.what(), lines.size(), lines.back().size());
   } catch (const json::exception& error) {
     throw MalformedTable(error.what());
   }

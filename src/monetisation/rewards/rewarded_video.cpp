@@ -25,12 +25,12 @@ void RewardedVideo::Show(const Tracked& owner, Action onEarned, Action onFailed)
   TNSoundHelper::Play("btn_click");
   Scene::Lock();
   CustomLog::SendRewardVideoLog(where, "Show");
-  ads.ShowVideo("rewardad",
-                [owner = Ref(&owner), where = std::string(where), onEarned, onFailed](bool isEarned) {
-                  const OnScopeExit unlock(Scene::Unlock);
-                  CustomLog::SendRewardVideoLog(where, isEarned ? "Complete" : "Fail");
-                  if (const Action& action = isEarned ? onEarned : onFailed; owner && action) action();
-                });
+  ads.ShowVideo("rewardad", [owner = Ref(&owner), where = std::string(where), onEarned = std::move(onEarned),
+                             onFailed = std::move(onFailed)](bool isEarned) {
+    const OnScopeExit unlock(Scene::Unlock);
+    CustomLog::SendRewardVideoLog(where, isEarned ? "Complete" : "Fail");
+    if (const Action& action = isEarned ? onEarned : onFailed; owner && action) action();
+  });
 }
 
 void RewardedVideo::LogImpression() const { CustomLog::SendRewardVideoLog(where, "Impression"); }

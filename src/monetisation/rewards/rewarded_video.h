@@ -23,5 +23,5 @@ struct RewardedVideo {
   // The screen's name in the reports.
   std::string_view where;
   // For an offer that rests for the day once the player has paid there.
-  std::string_view place = {};
+  std::string_view place;
 };

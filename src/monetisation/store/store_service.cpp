@@ -22,10 +22,10 @@ void StoreService::ProcessBuyItem(const Tarnwick::ShopItem* shopItem, ResultCall
                          : "StoreService::ProcessBuyItem - Plz Don't use CoinPrice at ProcessBuyItem!!");
     return Platform::SafeCallback(buyCallback, ToText(RESULT::InvalidPriceId));
   }
-  DizudIzuv::AskForBuy(
-      shopItem->GetPriceID(), shopItem->Consumable(), [id, buyCallback](const std::string& result) {
-        Debugger::Log(
-            fmt::format("StoreService.ProcessBuyItem <<< : {} :{}", IsSuccess(result) ? "S" : "F", id));
-        Platform::SafeCallback(buyCallback, result);
-      });
+  DizudIzuv::AskForBuy(shopItem->GetPriceID(), shopItem->Consumable(),
+                       [id, buyCallback = std::move(buyCallback)](const std::string& result) {
+                         Debugger::Log(fmt::format("StoreService.ProcessBuyItem <<< : {} :{}",
+                                                   IsSuccess(result) ? "S" : "F", id));
+                         Platform::SafeCallback(buyCallback, result);
+                       });
 }

@@ -87,8 +87,8 @@ int Alarm::RegisterInternal(std::string title, std::string message, DateTime dat
   Debugger::Assert(!title.empty() && !message.empty(), "An alarm needs a title and a message");
   std::ranges::sort(List(), {}, &Entry::index);
   const int index = SmallestFreeIndex(List());
-  List().push_back({index, title, message, date});
-  AlarmAndroid::Register(index, title, message, date, isSoundEnabled);
+  const Entry& entry = List().emplace_back(index, std::move(title), std::move(message), date);
+  AlarmAndroid::Register(index, entry.title, entry.msg, date, isSoundEnabled);
   StoreList();
   return index;
 }

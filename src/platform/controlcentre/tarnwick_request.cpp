@@ -63,7 +63,7 @@ Handle TarnwickRequest::GET_Plain(const std::string& url, Callback callback) {
 
 std::string TarnwickQuery::GetParametar(const Pairs& pairs) {
   std::vector<std::string> pieces;
-  for (const auto& [key, value] : pairs) pieces.push_back(key + "=" + value);
+  for (const auto& [key, value] : pairs) pieces.push_back(fmt::format("{}={}", key, value));
   return EscapeUrl(Encryptor::Encrypt(text::Join(pieces, "&")));
 }
 

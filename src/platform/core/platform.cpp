@@ -105,7 +105,7 @@ void Platform::ReleaseBackend() {
 const std::string& Platform::FirebaseDeviceToken() { return state->firebaseDeviceToken; }
 
 void Platform::OnFIRTokenReceived(std::string token) {
-  TaskManager::ExecuteOnMainThread([token] { TakeToken(token); });
+  TaskManager::ExecuteOnMainThread([token = std::move(token)] { TakeToken(token); });
 }
 
 Ref<PlatformContext> Platform::Info() { return Context::TNPlatform(); }
@@ -120,8 +120,10 @@ void Platform::BroadcastMessage(std::string_view msg, const Value& param) {
   for (Object* root : engine::World::Roots()) root->BroadcastMessage(msg, param);
 }
 
-void Platform::SystemAlert(std::string title, std::string message, std::string positiveButton,
-                           std::optional<std::string> negativeButton, std::function<void(bool)> callback) {
+void Platform::SystemAlert(const std::string& title, const std::string& message,
+                           const std::string& positiveButton,
+                           const std::optional<std::string>& negativeButton,
+                           std::function<void(bool)> callback) {
   NativeInterface::SystemAlert(title, message, positiveButton, negativeButton, std::move(callback));
 }
 

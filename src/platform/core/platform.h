@@ -43,8 +43,9 @@ class Platform {
 
   // An optional message to every active object.
   static void BroadcastMessage(std::string_view msg, const Value& param = {});
-  static void SystemAlert(std::string title, std::string message, std::string positiveButton,
-                          std::optional<std::string> negativeButton, std::function<void(bool)> callback);
+  static void SystemAlert(const std::string& title, const std::string& message,
+                          const std::string& positiveButton, const std::optional<std::string>& negativeButton,
+                          std::function<void(bool)> callback);
 
   static bool IsEU();
   static bool IsTOSAgreed();

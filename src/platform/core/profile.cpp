@@ -23,7 +23,7 @@ constexpr std::string_view kUtcMark = " GMT";
 
 struct State {
   std::optional<int32_t> userLv;
-  std::string _UUID, _ADID, installVersion;
+  std::string uuid, adid, installVersion;
   // In UTC: a local time is ambiguous for an hour each autumn.
   std::optional<DateTime> installTime;
   bool isVersionChanged = false;
@@ -101,18 +101,18 @@ std::string Profile::ToString() {
 }
 
 std::string Profile::UUID() {
-  if (Current()._UUID.empty()) state->_UUID = Prefs::GetString(kUuidKey);
-  if (state->_UUID.empty()) Store(kUuidKey, state->_UUID = Services::Get<Device>().NewGuid() + "_GUID");
-  return state->_UUID;
+  if (Current().uuid.empty()) state->uuid = Prefs::GetString(kUuidKey);
+  if (state->uuid.empty()) Store(kUuidKey, state->uuid = Services::Get<Device>().NewGuid() + "_GUID");
+  return state->uuid;
 }
 
 std::string Profile::ADID() {
-  if (Current()._ADID.empty()) state->_ADID = NativeInterface::StaticAdvertiserIdentifier();
-  if (state->_ADID.empty()) {
-    state->_ADID = UUID();
+  if (Current().adid.empty()) state->adid = NativeInterface::StaticAdvertiserIdentifier();
+  if (state->adid.empty()) {
+    state->adid = UUID();
     Debugger::LogWarning("Profile.ADID not found using UUID");
   }
-  return state->_ADID;
+  return state->adid;
 }
 
 std::string Profile::InstallVersion() {

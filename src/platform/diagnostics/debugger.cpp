@@ -99,7 +99,7 @@ void Debugger::SetEnableLocalLog(bool enabled) {
   if (Services::Has<GameServices>()) Services::Get<GameServices>().isDebugLogEnabled = enabled;
 }
 
-void Debugger::SetADID(std::string adid) {
+void Debugger::SetADID(const std::string& adid) {
   Prepare();
   TraceListener::AddDefaultTable("adid", adid);
 }

@@ -34,7 +34,7 @@ class Debugger {
 
   static bool EnableLocalLog();
   static void SetEnableLocalLog(bool enabled);
-  static void SetADID(std::string adid);
+  static void SetADID(const std::string& adid);
 
   // One frame a line, without the `skipLine` innermost.
   static std::string BuildStackTrace(int skipLine);

@@ -89,7 +89,7 @@ void TraceListener::OnUnresolvedExceptionHandler(const std::exception_ptr& failu
     if (failure) std::rethrow_exception(failure);
   } catch (const std::exception& thrown) {
     if (typeid(thrown) == typeid(std::runtime_error)) ReportCrashlyticsNonFatal(thrown);
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the other kinds are not ours to report
   }
 } catch (...) {
   Log::Info("Debuger: Failed to resolve exception");

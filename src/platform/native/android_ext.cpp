@@ -60,7 +60,7 @@ void AndroidExt::OpenURL(const std::string& url) { Plugin().OpenURL(url); }
 void AndroidExt::OpenStore(const std::string& appid) { Plugin().OpenStore(appid); }
 
 void AndroidExt::ShowWebPage(const std::string&) { Log::Error("ShowWebPage need Extras Module Installed"); }
-void AndroidExt::ChoosePhotoAlbum(PathCallback) {
+void AndroidExt::ChoosePhotoAlbum(const PathCallback& /*callback*/) {
   Log::Error("ChoosePhotoAlbum need Extras Module Installed");
 }
 void AndroidExt::InitWebReloadManager() { Debugger::Log("AndroidExt.InitWebGLManager no implemented"); }

@@ -42,7 +42,7 @@ class AndroidExt {
   static bool SaveUserDataToCloud() { return false; }
   static bool LoadUserDataFromCloud() { return false; }
   static void ShowWebPage(const std::string& url);
-  static void ChoosePhotoAlbum(PathCallback callback);
+  static void ChoosePhotoAlbum(const PathCallback& callback);
   static void InitWebReloadManager();
 
   // These are answered through the listener (android_ext_requests.cpp).

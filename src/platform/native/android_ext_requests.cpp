@@ -104,7 +104,7 @@ void AndroidExt::ShowShare(const std::string& title, const std::string& message,
 void AndroidExt::ShowShare(const std::string& title, const std::string& message,
                            const engine::Texture& texture, BoolCallback callback) {
   Debugger::Log(fmt::format("AndroidExt.HasImageSharePermission : permissionKey - {}", kStoragePermission));
-  const auto share = [=](int permission) {
+  const auto share = [=, callback = std::move(callback)](int permission) {
     if (permission == NativePlugin::kPermissionGranted) return SharePicture(title, message, texture);
     ShowShare(title, message, callback);
   };

@@ -17,7 +17,10 @@ class FIRMImpl {
   virtual void Subscribe(const std::string& /*topic*/) {}
   virtual void UnSubscribe(const std::string& /*topic*/) {}
   virtual void RemoveMessageHandler(const Tracked& /*owner*/) {}
+  // An implementation keeps the handler, hence by value.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void AddTokenReceivedEvent(const Tracked& /*owner*/, TokenHandler /*handler*/) {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void AddMessageHandler(const Tracked& /*owner*/, MessageHandler /*handler*/) {}
   virtual void DoAction() {}
 };

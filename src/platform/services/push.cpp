@@ -87,7 +87,7 @@ void Push::OnFIRMessageReceived(const PushMessage& message) {
 }
 
 void Push::OnFIRTokenReceived(std::string token) {
-  TaskManager::ExecuteOnMainThread([token] {
+  TaskManager::ExecuteOnMainThread([token = std::move(token)] {
     Debugger::Log("devicetoken : (withheld)");
     PERANHelper::logEvent(kDeviceTokenEvent, {token});
   });

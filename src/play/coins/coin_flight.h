@@ -14,7 +14,7 @@ struct CoinFlight {
   Object* parent = nullptr;
   float duration = 0.7f;
   // Points to curve through on the way.
-  std::vector<Vec3> via = {};
+  std::vector<Vec3> via;
   // The coins grow to 2.5 times their size and shrink again.
   bool swells = false;
   // "coin_add" plays at take-off.

@@ -103,10 +103,11 @@ void PlaySceneHandler::LeaveForMap(bool showsClear) {
 }
 
 void PlaySceneHandler::OpenChest(Action next) {
-  Scene::ShowPopup(PackageClearPopupHandler::kName, currentLeveldata, [this, next](const Value&) {
-    RedrawCoins(false);
-    next();
-  });
+  Scene::ShowPopup(PackageClearPopupHandler::kName, currentLeveldata,
+                   [this, next = std::move(next)](const Value&) {
+                     RedrawCoins(false);
+                     next();
+                   });
 }
 
 void PlaySceneHandler::OfferReplay() {

@@ -8,7 +8,7 @@ std::string StageLog::StageName(const Data::Level& level) {
   const Data::Pack* pack = PackOf(level);
   const std::string packName = pack ? text::Replace(text::Replace(pack->name, " ", ""), ".", "") : "";
   const bool isListed = pack && level.levelIndex >= 0 && level.levelIndex < std::ssize(pack->levels);
-  const std::string author = isListed ? pack->levels[level.levelIndex].author : "";
+  const std::string author = isListed ? pack->levels[level.levelIndex].author.String() : "";
   return fmt::format("000_NORMAL/{:03}_{}/{}@{}", level.packIndex, packName, level.levelIndex + 1,
                      author.empty() ? "unknown" : author);
 }

@@ -24,6 +24,7 @@ void TutorialHandler::SetHintScale(Vec3 scale) { hintScale = scale; }
 
 std::vector<Object*> TutorialHandler::Marked() const {
   std::vector<Object*> marked;
+  marked.reserve(hints.size());
   for (const Hint& hint : hints) marked.push_back(&hint.target->GetObject());
   return marked;
 }

@@ -64,7 +64,8 @@ ComboHandler& AddComboMeter(Object& parent, Vec3 position, Object& mascot, Objec
   handler.coinImgTrans = coinIcon;
   meter.Plate("track", "hud_pill", {}, kComboMeterSize);
   for (int pip = 0; pip < ComboHandler::COMBO_COUNT; ++pip) {
-    const float x = kPipStep * (pip - ComboHandler::COMBO_COUNT / 2);
+    constexpr int kMiddlePip = ComboHandler::COMBO_COUNT / 2;
+    const float x = kPipStep * (pip - kMiddlePip);
     const Node socket = meter.Icon(fmt::format("pip{}", pip + 1), "combo_pip_off", {x, 0}, 0.82f);
     handler.combos.push_back(AddLight(socket, "combo_pip_on", 0.82f, 0));
   }

@@ -35,7 +35,7 @@ Node NumberField(const Node& parent, std::string name, Vec2 at, float width, Num
     const std::optional<int> value = number.get();
     return value ? std::optional(std::to_string(*value)) : std::nullopt;
   };
-  const auto set = [number](const std::string& typed) {
+  const auto set = [number = std::move(number)](const std::string& typed) {
     if (const auto value = text::ParseInt(typed)) number.set(std::clamp(*value, number.least, number.most));
   };
   const Node box = TextField(parent, std::move(name), at, width, get, set);

@@ -29,7 +29,8 @@ Node AddSection(const Node& side, std::string name, const Caption& title, float 
 // The button at that place of a grid which fills the panel's width.
 Node AddChoice(const Node& grid, std::string_view name, int place, int columns, float height) {
   const Vec2 cell{kInnerWidth / columns, height};
-  const Vec2 at{kLeft + (place % columns + 0.5f) * cell.x, -(place / columns + 0.5f) * cell.y};
+  const int row = place / columns, column = place % columns;
+  const Vec2 at{kLeft + (column + 0.5f) * cell.x, -(row + 0.5f) * cell.y};
   const Node button = grid.BareButton(std::string(name), at, cell);
   button.Plate("bg", "row", {}, (cell - Vec2(0.06f)) / kArtScale).Scaled(kArtScale);
   return button;
@@ -57,7 +58,8 @@ void AddAbilities(const Node& grid, EditorPanel& panel) {
 
 // A captioned field at that place of a grid of two columns. Its caption is the text "editor_<name>".
 void AddNumber(const Node& grid, int place, const std::string& name, Number number) {
-  const Vec2 start{place % 2 == 0 ? kLeft : -kLeft - kColumnWidth, -(place / 2) * kRowHeight};
+  const int row = place / 2;
+  const Vec2 start{place % 2 == 0 ? kLeft : -kLeft - kColumnWidth, -row * kRowHeight};
   grid.Text("caption", Key("editor_" + name), start, kCaption, kColumnWidth - kFieldWidth - 0.1f)
       .AlignedLeft();
   NumberField(grid, name, start + Vec2(kColumnWidth - kFieldWidth / 2, 0), kFieldWidth, std::move(number));
@@ -109,11 +111,12 @@ void AddLevelSection(const Node& section, Editor& editor) {
   for (const auto& [name, number] : numbers) AddNumber(grid, place++, name, number);
 
   constexpr float kAuthorWidth = 2.5f;
-  const float y = -(place / 2) * kRowHeight;
+  const int row = place / 2;
+  const float y = -row * kRowHeight;
   grid.Text("caption", Key("editor_author"), {-kLeft - kColumnWidth, y}, kCaption, 1.5f).AlignedLeft();
   TextField(
       grid, "author", {-kLeft - kAuthorWidth / 2, y}, kAuthorWidth,
-      [&editor] { return std::string(editor.author); },
+      [&editor] { return editor.author.String(); },
       [&editor](const std::string& name) { editor.author = std::string(text::Trim(name)); });
 }
 

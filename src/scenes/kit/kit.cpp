@@ -137,7 +137,8 @@ Node ModalFrame(Object& root, Component& handler, float cameraDepth) {
 
 const char* JourneyBackground(int packIndex) {
   for (const auto& [picture, packages] : kJourney) {
-    if ((packIndex -= packages) < 0) return picture;
+    packIndex -= packages;
+    if (packIndex < 0) return picture;
   }
   return kJourney.back().first;
 }

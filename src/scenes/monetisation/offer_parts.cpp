@@ -1,5 +1,7 @@
 #include "scenes/monetisation/offer_parts.h"
 
+#include <cmath>
+
 #include "engine/input/box_collider.h"
 #include "engine/text/label.h"
 #include "monetisation/offers/purchase_popup.h"
@@ -32,7 +34,7 @@ int BonusPercent(const ShopItem& offer) {
   }
   const double usual =
       plain && PriceOf(*plain) > 0 ? CoinsOf(plain->id) * PriceOf(offer) / PriceOf(*plain) : 0;
-  return usual > 0 ? static_cast<int>((CoinsOf(offer.id) / usual - 1) * 100 + 0.5) / 5 * 5 : 0;
+  return usual > 0 ? static_cast<int>(std::lround((CoinsOf(offer.id) / usual - 1) * 100)) / 5 * 5 : 0;
 }
 
 std::vector<ShopItem::Package> ItemsOf(std::string_view id) {

@@ -7,11 +7,11 @@
 // Our other games, which the house ads and the cross-promotion show.
 struct PromotedGame {
   // Names its ad, its store id and its template.
-  const char* id;
-  const char* title;
+  const char* id = nullptr;
+  const char* title = nullptr;
   // Its picture; the icon's name adds "_icon".
-  const char* sprite;
-  const char* taglineKey;
+  const char* sprite = nullptr;
+  const char* taglineKey = nullptr;
   // Behind its full-screen ad.
   Color backdrop;
 };

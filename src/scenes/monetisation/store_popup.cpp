@@ -15,7 +15,7 @@ namespace {
 using Store = StorePopupHandler;
 
 struct Bundle {
-  const char* id;
+  const char* id = nullptr;
   // The key of the tag across its top, if it has one.
   const char* tag = nullptr;
 };

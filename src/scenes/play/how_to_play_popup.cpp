@@ -87,7 +87,8 @@ void AddPages(const Node& pager) {
 
   const Node specials = pager.Page();
   for (size_t i = 0; i < kSpecialCards.size(); ++i) {
-    const auto line = static_cast<float>(i / 2);
+    const size_t row = i / 2;
+    const auto line = static_cast<float>(row);
     AddSpecialCard(specials, kSpecialCards[i], {i % 2 == 0 ? -6.7f : 6.7f, 4.5f - 3 * line});
   }
 }

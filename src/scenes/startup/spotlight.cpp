@@ -26,6 +26,7 @@ void BuildCustomSpot(Object& root) {
   constexpr int kArms = 5;
   constexpr int kCorners = 100;
   std::vector<float> radii;
+  radii.reserve(kCorners);
   for (int i = 0; i < kCorners; ++i)
     radii.push_back(0.75f + 0.25f * std::cos(glm::radians(360.0f * kArms * i / kCorners)));
   MakeSpot(root).mesh = GUISceneSpotlight::Fan("Starfish Mesh", radii);

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kOffline = "The device is offline";
 
 void Answer(std::string objectName, const char* message, std::string argument) {
-  engine::Application::Post([=] {
+  engine::Application::Post([objectName = std::move(objectName), message, argument = std::move(argument)] {
     if (Object* receiver = engine::World::Find(objectName)) receiver->SendMessage(message, argument);
   });
 }

@@ -44,7 +44,9 @@ LocalNotifications::LocalNotifications() : file(Settings::Current().dataDir / kF
   engine::Routines::Start(CoWatch(this));
 }
 
-LocalNotifications::~LocalNotifications() { SaveChanges(); }
+LocalNotifications::~LocalNotifications() {
+  engine::Guarded([this] { SaveChanges(); });
+}
 
 bool LocalNotifications::registNotification(const std::string& message, const std::string& title,
                                             const std::string& date, bool sound, int index) {

@@ -37,7 +37,7 @@ std::optional<std::string> CopyFromAlbum(const std::string& fileName) {
 }  // namespace
 
 void LocalPlugin::Tell(std::function<void(Listener&)> answer) {
-  engine::Application::Post([self = Ref(this), answer] {
+  engine::Application::Post([self = Ref(this), answer = std::move(answer)] {
     if (const auto present = self ? self->listener : nullptr) answer(*present);
   });
 }
@@ -68,14 +68,14 @@ void LocalPlugin::OpenStore(const std::string& appId) {
 
 void LocalPlugin::showAlert(const std::string& title, const std::string& message, const std::string& positive,
                             const std::string& negative) {
-  OpenAlert().Present(title, message, positive, negative, [self = Ref(this)](auto button) {
+  OpenAlert().Present(title, message, positive, negative, [self = Ref(this)](const auto& button) {
     self->Tell(
         [button](Listener& to) { button ? to.alertButtonClicked(*button) : to.alertButtonCanceled(); });
   });
 }
 
 void LocalPlugin::showShare(const std::string& title, const std::string& message) {
-  OpenAlert().Present(title, message, kShareButton, kCancelButton, [=, self = Ref(this)](auto button) {
+  OpenAlert().Present(title, message, kShareButton, kCancelButton, [=, self = Ref(this)](const auto& button) {
     const bool isShared =
         button == kShareButton &&
         EventFile(LocalDevice::kSharesFile).Append("text", {{"title", title}, {"text", message}});

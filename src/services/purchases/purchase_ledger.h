@@ -17,7 +17,7 @@ class PurchaseLedger {
   };
 
   // Lines that cannot be read are left out.
-  explicit PurchaseLedger(std::filesystem::path file);
+  explicit PurchaseLedger(std::filesystem::path path);
 
   const std::vector<Entry>& Entries() const { return entries; }
 

@@ -110,7 +110,8 @@ void FirebaseAnalyticsHelper::logEvent(std::string_view eventName, const EventVa
 }
 
 void FirebaseAnalyticsHelper::logApplicationQuitEvent(std::string eventName, EventValues ps) {
-  state->quitFunctions.push_back([=] { logEvent(eventName, ps); });
+  state->quitFunctions.push_back(
+      [eventName = std::move(eventName), ps = std::move(ps)] { logEvent(eventName, ps); });
 }
 
 Routine FirebaseAnalyticsHelper::CoLogEventToFirebase(std::string eventName, EventValues ps) {

@@ -39,7 +39,9 @@ void Report(const std::string& pendingKey, float value, Callback callback,
 }
 
 Callback LogOutcome(std::string heading) {
-  return [heading](bool isSuccess) { Log::Info("{}{}", heading, isSuccess ? " Success." : " Fail."); };
+  return [heading = std::move(heading)](bool isSuccess) {
+    Log::Info("{}{}", heading, isSuccess ? " Success." : " Fail.");
+  };
 }
 
 }  // namespace

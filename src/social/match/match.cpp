@@ -21,7 +21,7 @@ std::shared_ptr<MatchImplBase> Impl() {
 
 }  // namespace
 
-void Match::SetActive(std::shared_ptr<MatchImplBase> impl) {
+void Match::SetActive(const std::shared_ptr<MatchImplBase>& impl) {
   if (const auto previous = std::exchange(active->impl, impl)) {
     previous->OnRecv.Remove(*active);
     previous->OnFin.Remove(*active);

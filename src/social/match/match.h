@@ -28,7 +28,7 @@ class Match {
   // Empty until a room has opened.
   static inline PerRun<std::optional<User>> Me, Opponent;
 
-  static void SetActive(std::shared_ptr<MatchImplBase> impl);
+  static void SetActive(const std::shared_ptr<MatchImplBase>& impl);
   static std::string TypeName();
 
   static void Open(int gameVariant, BoolCallback callback);

@@ -49,7 +49,7 @@ class Reply {
 
 void BeginRequest() { Flags().fbCancel = Flags().fbDone = false; }
 
-Routine CoRequest(const Reply& reply, std::string path, Method method,
+Routine CoRequest(const Reply& reply, const std::string& path, Method method,
                   std::vector<SocialNetwork::FormField> form) {
   Network().Request(path, method, std::move(form), reply.Receiver());
   return reply.CoWait(kRequestSeconds);

@@ -10,18 +10,19 @@ namespace {
 constexpr float kHeldLift = 0.1f;
 constexpr float kStillMillimetersPerFrame = 1;
 
-Routine CoRunHandler(TouchUIItem& item, std::string name) {
+// The item is only used before the first wait, but may be gone by the end.
+Routine CoRunHandler(Ref<TouchUIItem> item, std::string name) {
   *TouchUIItem::IsExcuteButton = true;
   const OnScopeExit letOthersRun([] { *TouchUIItem::IsExcuteButton = false; });
   if (!name.starts_with("CoOn")) {
-    item.sendMessageTarget->SendMessage(name, item);
+    item->sendMessageTarget->SendMessage(name, *item);
     co_return;
   }
 
-  Component* receiver = item.sendMessageTargetComponent.Get();
-  const std::optional<Value> answer = receiver ? receiver->Call(name, item) : std::nullopt;
+  Component* receiver = item->sendMessageTargetComponent.Get();
+  const std::optional<Value> answer = receiver ? receiver->Call(name, *item) : std::nullopt;
   if (!answer) {
-    Log::Error("The handler '{}' of '{}' has no receiver", name, item.GetObject().Path());
+    Log::Error("The handler '{}' of '{}' has no receiver", name, item->GetObject().Path());
     co_return;
   }
   const RoutineHandle handler = answer->Or(RoutineHandle());
@@ -170,7 +171,7 @@ void TouchUIItem::Report(const Event<>& plain, const Event<TouchUIItem&>& withIt
   plain.Raise();
   withItem.Raise(*this);
   if (!sendMessageTarget || handlerName.empty() || *IsExcuteButton) return;
-  TaskManager::StartRoutine(CoRunHandler(*this, handlerName));
+  TaskManager::StartRoutine(CoRunHandler(this, handlerName));
 }
 
 BoxCollider* TouchUIItem::Collider() const { return GetObject().Get<BoxCollider>(); }

@@ -73,6 +73,7 @@ std::vector<int> PlaneRoundSpotObject::BuildTriangles() const {
 
 std::vector<Color> PlaneRoundSpotObject::BuildColors() const {
   std::vector<Color> colors;
+  colors.reserve(VertexCount());
   for (int vertex = 0; vertex < VertexCount(); ++vertex) {
     colors.push_back(IsOnRim(vertex) ? outerColor : innerColor);
   }

@@ -66,7 +66,7 @@ struct Outline {
     return depth;
   }
 
-  glm::vec2 centre, across, up;
+  glm::vec2 centre{}, across{}, up{};
 };
 
 // For each card, the positions of the cards that cannot be reached before it has gone.

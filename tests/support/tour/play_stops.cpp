@@ -31,7 +31,7 @@ void TakeAFewCards(LevelGame& game) {
 
 Stop Board(std::string name, int packIndex, int levelIndex, Steps steps = nullptr,
            std::string front = "PlayScene") {
-  return FromHome(std::move(name), std::move(front), [=](LevelGame& game) {
+  return FromHome(std::move(name), std::move(front), [=, steps = std::move(steps)](LevelGame& game) {
     game.Enter(CampaignLevel(packIndex, levelIndex));
     ShowWatersOf(packIndex);
     game.Wait(0.5);
@@ -42,15 +42,17 @@ Stop Board(std::string name, int packIndex, int levelIndex, Steps steps = nullpt
 // Enters the level as someone who has not had the lesson of that key, which is mostly the level's place.
 Stop Lesson(const char* name, int packIndex, int levelIndex, Steps steps = nullptr, std::string key = "") {
   if (key.empty()) key = fmt::format("{}_{}", packIndex, levelIndex);
-  return FromHome(fmt::format("lesson-{}", name), "PlayScene/tutorial", [=](LevelGame& game) {
-    Prefs::DeleteKey("TUTORIAL_" + key);
-    CampaignLevel(packIndex, levelIndex).record().isClear = false;
-    Scene::ChangeTo("PlayScene", PlayParameter{CampaignLevel(packIndex, levelIndex), kNoBoosters});
-    lobby::AwaitScene(game, "PlayScene");
-    EXPECT_TRUE(game.WaitUntil([] { return LevelGame::Stock().AnimationCount == 0; }));
-    game.Wait(3);
-    if (steps) steps(game);
-  });
+  return FromHome(fmt::format("lesson-{}", name), "PlayScene/tutorial",
+                  [=, steps = std::move(steps), key = std::move(key)](LevelGame& game) {
+                    Prefs::DeleteKey("TUTORIAL_" + key);
+                    CampaignLevel(packIndex, levelIndex).record().isClear = false;
+                    Scene::ChangeTo("PlayScene",
+                                    PlayParameter{CampaignLevel(packIndex, levelIndex), kNoBoosters});
+                    lobby::AwaitScene(game, "PlayScene");
+                    EXPECT_TRUE(game.WaitUntil([] { return LevelGame::Stock().AnimationCount == 0; }));
+                    game.Wait(3);
+                    if (steps) steps(game);
+                  });
 }
 
 void PlayUntilStuck(LevelGame& game) {

@@ -19,7 +19,7 @@ using namespace shop;
 
 // Taps each in turn, from the popup on.
 Stop Through(std::string name, std::string front, const char* popup, std::vector<const char*> buttons) {
-  return FromHome(std::move(name), std::move(front), [=](LevelGame& game) {
+  return FromHome(std::move(name), std::move(front), [popup, buttons = std::move(buttons)](LevelGame& game) {
     OpenPopup(game, popup);
     for (const char* button : buttons) {
       game.Tap(button);
@@ -51,7 +51,7 @@ void ScrollToTheEnd(LevelGame& game) {
 }
 
 Stop SignedIn(std::string name, std::string front, std::vector<const char*> buttons) {
-  return FromHome(std::move(name), std::move(front), [=](LevelGame& game) {
+  return FromHome(std::move(name), std::move(front), [buttons = std::move(buttons)](LevelGame& game) {
     CMR::QuestManager::Instance().UpdateComboQuest(10);
     game.Wait(6);
     OpenPopup(game, "GooglePlayPopup");
@@ -67,7 +67,7 @@ Stop SignedIn(std::string name, std::string front, std::vector<const char*> butt
 }
 
 Stop Question(std::string name, const char* face, std::string detail = "") {
-  return FromHome(std::move(name), face, [=](LevelGame& game) {
+  return FromHome(std::move(name), face, [face, detail = std::move(detail)](LevelGame& game) {
     ChoiceFace::Ask(face, [](bool) {}, detail);
     game.Wait(0.5);
   });

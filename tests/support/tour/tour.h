@@ -42,7 +42,7 @@ Stops PlayStops();
 struct Player {
   // The next level to clear.
   int packIndex = 0, levelIndex = 8;
-  std::map<std::string, std::string> settings = {};
+  std::map<std::string, std::string> settings;
   // Writes more of the save.
   Action prepare = nullptr;
 };

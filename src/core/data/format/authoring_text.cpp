@@ -91,7 +91,7 @@ struct Writer {
   void operator()(const char* name, const auto& value) { object[name] = ToJson(value); }
 
   static Json ToJson(int number) { return number; }
-  static Json ToJson(const Text& text) { return text.IsPresent() ? Json(std::string(text)) : Json(); }
+  static Json ToJson(const Text& text) { return text.IsPresent() ? Json(text.String()) : Json(); }
 
   template <class Element>
   static Json ToJson(const std::vector<Element>& elements) {
