@@ -19,8 +19,10 @@ void Swing(const Sequence& sequence, float start, Deck& deck, Vec3 to, float tur
 
 }  // namespace
 
+// Once the game is over, what is left of the stock is being paid out card by card.
 void DeckHandler::OnPointerDown(const engine::PointerEvent&) {
   if (PlayState::tutorial->tutorialLock || isLock || IsPlayingAnimation || deckList.empty()) return;
+  if (*PlayState::isGameOver) return;
   IsPlayingAnimation = true;
   OnBeginMouseDownEvent.Raise();
   ContinueusFailDeckLastCardChance();
