@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays the real program in an X window with the mouse and keys, as a player and as a designer would, and keeps
-a picture of each step. The automation server only looks on; every tap and key goes through X.
+a picture of each step. Every tap, drag and key goes through X; the automation server tells where things are and
+how the game stands, and besides takes the player past the greetings to the home screen and makes the interstitial.
 Usage: window_check.py BUILD_FOLDER PICTURE_FOLDER [store] [editor]"""
 import json
 import os
