@@ -29,6 +29,21 @@ TEST(AutomationActions, TakeACardDrawAndPressAButton) {
   EXPECT_EQ(clickAndRead(game.Find("name", "undo")), "5");
 }
 
+// A click reaches the stock through the shield that stops a player's taps once the last card is taken.
+TEST(AutomationActions, ADrawAfterTheLastCardIsRefusedAndTheResultStillComes) {
+  AutomatedGame game;
+  game.Enter(Row({5}), {.openRank = 4, .stockRanks = {9, 9, 9}});
+  const std::string stock = game.Find("name", "stock:DeckHandler"),
+                    level = game.Find("class name", "PlaySceneHandler");
+  game.TapCard(5);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Property(level, "isGameOver") == "True"; }));
+  const std::string left = game.Property(stock, "CardCount");
+  game.Click(stock);
+  game.Wait(1);
+  EXPECT_EQ(game.Property(stock, "CardCount"), left);
+  lobby::AwaitPopup(game, "ResultPopup");
+}
+
 TEST(AutomationActions, OpenAndClosePopupsAndChangeSceneBehindThem) {
   AutomatedGame game;
   game.ExpectError("'NoPopup' popup not found.");

@@ -50,6 +50,14 @@ class OutsideClient : public testing::Test, public AutomationClient {
     return Do("GetElementAttribute", {{"elementId", id}, {"attribute", "displayed"}}) == "true";
   }
 
+  // Where the game stands, for a failure.
+  std::string LastLines() const {
+    const std::string log = engine::files::Read(data / "cardmere.log").value_or("");
+    return fmt::format("scene {}, popup '{}', locked {}\n{}", Navigator("CurrentScene"),
+                       Navigator("CurrentPopup"), Navigator("IsLocked"),
+                       log.substr(log.size() - std::min<size_t>(log.size(), 4000)));
+  }
+
   // Takes a card if one fits, else draws, else gives up.
   void Move(const std::set<std::string>& cards) const {
     // The first levels stop to explain the undo button.
@@ -89,10 +97,7 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
       },
       300));
   EXPECT_LT(std::stoi(Property(board, "CardCount")), dealt);
-  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }))
-      << Navigator("CurrentPopup") << "|" << Navigator("CurrentScene") << "|" << Navigator("IsLocked") << "|"
-      << Navigator("IsPopupShowing") << "\n"
-      << engine::files::Read(data / "cardmere.log").value_or("");
+  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); })) << LastLines();
   EXPECT_THAT(Do("PageSource"), testing::HasSubstr("<ResultPopup "));
 }
 

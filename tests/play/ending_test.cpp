@@ -161,21 +161,6 @@ TEST(Ending, NothingCanBeTappedAfterAFinalLinkPair) {
   EXPECT_EQ(lobby::PopupName(), "ResultPopup");
 }
 
-// A test driver presses objects directly, past the shield that stops taps once the attempt is over.
-TEST(Ending, TheStockTakesNoDirectPressWhileItsCardsAreCashedIn) {
-  PlayGame game(Row({5}), kOnlyTheFirstFits);
-  game.TapCardQuickly(5);
-  const int left = game.Stock().GetCardCount();
-  for (int frame = 0; frame < 600 && !Scene::IsPopupOpen(); ++frame) {
-    // The stock is put away at the end of the cash-in.
-    EXPECT_THAT(game.Stock().GetCardCount(), testing::AnyOf(left, 0));
-    engine::Pointer::Deliver(&game.Stock().GetObject(), &engine::PointerHandler::OnPointerDown,
-                             engine::PointerEvent{});
-    game.Frames();
-  }
-  EXPECT_EQ(lobby::PopupName(), "ResultPopup");
-}
-
 TEST(Ending, AJokerBoughtAsTheLastCardsLandStillEndsInTheResult) {
   PlayGame game(Row({5, 6}), kOnlyTheFirstFits);
   game.SetOwned("joker", 1);

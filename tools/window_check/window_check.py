@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Plays the real program in an X window with the mouse and keys, as a player and as a designer would, and keeps
+a picture of each step. Every tap, drag and key goes through X; the automation server tells where things are and
+how the game stands, and besides takes the player past the greetings to the home screen and makes the interstitial.
+Usage: window_check.py BUILD_FOLDER PICTURE_FOLDER [store] [editor]"""
+import json
+import os
+import socket
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+from pathlib import Path
+
+BUILD, PICTURES = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+AUTOMATION_LEVEL = 67109888
+LESSONS = ["0_0", "0_1", "0_3", "0_9", "1_7", "1_9", "1_14", "2_0", "2_4", "4_9", "9_0", "15_4", "joker", "undo1"]
+CLIP_SECONDS = 5
+failures = []
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def check(what, holds):
+    print(("ok     " if holds else "FAILED ") + what)
+    if not holds:
+        failures.append(what)
+
+
+def prepare_player(folder):
+    """A player who has agreed to the terms and seen the lessons."""
+    prefs = sqlite3.connect(folder / "prefs.sqlite")
+    prefs.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
+    prefs.executemany("INSERT INTO prefs VALUES (?, ?)",
+                      [("TOS_Agreed", "yes")] + [(f"TUTORIAL_{lesson}", 1) for lesson in LESSONS])
+    prefs.commit()
+    prefs.close()
+
+
+class Program:
+    def __init__(self, data, *options):
+        self.port = free_port()
+        self.data = data
+        command = [BUILD / "cardmere", "--size", "1280x720", "--data-dir", data, "--set", "country=US", "--set",
+                   f"userLevel={AUTOMATION_LEVEL}", "--set", f"automationPort={self.port}", *options]
+        environment = {**os.environ, "SDL_AUDIODRIVER": "dummy"}
+        self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.STDOUT)
+        self.wait_for(self.is_alive, 60, "the automation server")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        check("the program quits normally", self.process.wait() == 0)
+
+    def wait_for(self, condition, seconds, what):
+        end = time.monotonic() + seconds
+        while not condition():
+            if self.process.poll() is not None or time.monotonic() > end:
+                sys.exit(f"Waited in vain for {what}")
+            time.sleep(0.2)
+
+    def is_alive(self):
+        try:
+            return urllib.request.urlopen(f"http://127.0.0.1:{self.port}/alive/", timeout=2).status == 200
+        except OSError:
+            return False
+
+    def ask(self, action, **params):
+        body = json.dumps({"cmd": "action", "action": action, "params": params}).encode()
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/action/", body, timeout=30) as reply:
+            return json.loads(reply.read())
+
+    def value(self, action, **params):
+        return self.ask(action, **params)["value"]
+
+    def navigator(self, method):
+        return self.value("CallStatic", **{"class": "Scene", "method": method})
+
+    def coins(self):
+        wallet = {"class": "Tarnwick::Wallet", "method": "GetItemCount", "p1": "coin"}
+        return int(self.value("CallStatic", **wallet))
+
+    def element(self, name):
+        reply = self.ask("FindElement", strategy="name", selector=name)
+        return reply["value"]["ELEMENT"] if reply["status"] == "0" else None
+
+    def centre_of(self, element):
+        place = self.value("GetElementLocation", elementId=element)
+        size = self.value("GetElementSize", elementId=element)
+        return int(place["x"]) + int(size["width"]) // 2, int(place["y"]) + int(size["height"]) // 2
+
+    def is_shown(self, name):
+        element = self.element(name)
+        return element is not None and self.value("GetElementAttribute", elementId=element,
+                                                  attribute="displayed") == "true"
+
+    def is_still(self):
+        return self.navigator("IsLocked") == "False" and self.navigator("IsPopupShowing") == "False"
+
+    def settle(self, seconds=1.0):
+        time.sleep(seconds)
+        self.wait_for(self.is_still, 20, "the screen to come to rest")
+
+    def log(self):
+        return (self.data / "cardmere.log").read_text(errors="replace")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+    time.sleep(0.3)
+
+
+def click_element(program, element):
+    x, y = program.centre_of(element)
+    xdotool("mousemove", x, y, "click", 1)
+
+
+def click(program, name):
+    element = program.element(name)
+    if element is None:
+        sys.exit(f"There is no '{name}' to click")
+    click_element(program, element)
+
+
+def picture(name):
+    subprocess.run(["import", "-window", "root", PICTURES / f"{name}.png"], check=True)
+
+
+def go_home(program):
+    """A first start opens the first level; the player leaves it for the home screen and its greetings."""
+    program.wait_for(lambda: program.navigator("CurrentScene") in ("PlayScene", "MainScene"), 30, "the game")
+    program.value("ChangeScene", scene="MainScene")
+    program.wait_for(lambda: program.navigator("CurrentScene") == "MainScene", 30, "the home screen")
+    time.sleep(2)
+    while program.navigator("CurrentPopup"):
+        program.value("ClosePopup")
+        time.sleep(1.5)
+
+
+def scroll_to_video(program):
+    click(program, "more")
+    for _ in range(5):
+        if program.is_shown("video"):
+            break
+        click(program, "next")
+        time.sleep(1.5)
+    program.settle()
+
+
+def store(folder):
+    prepare_player(folder)
+    with Program(folder, "--set", "now=2026-03-02T09:40:00") as program:
+        go_home(program)
+        coins = program.coins()
+        click(program, "store")
+        program.settle()
+        scroll_to_video(program)
+        picture("store-01-offers")
+
+        click(program, "video")
+        time.sleep(2)
+        picture("store-02-video-playing")
+        click(program, "close")
+        program.settle(2)
+        check("a video closed early pays nothing", program.coins() == coins)
+        picture("store-03-video-abandoned")
+
+        click(program, "video")
+        time.sleep(CLIP_SECONDS + 1.5)
+        picture("store-04-video-watched")
+        click(program, "close")
+        program.settle(3)
+        check("a video watched to its end pays 2,000 coins", program.coins() == coins + 2000)
+        picture("store-05-video-paid")
+
+        click(program, "close")
+        program.settle()
+        # The zones wait five minutes for the first interstitial; the server makes one at once.
+        program.value("AdShow", adtype="interstitial", network="house", key1="window")
+        time.sleep(3)
+        picture("store-06-interstitial")
+        click(program, "close")
+        time.sleep(2)
+        check("the interstitial is shown and closed", "interstitial show : house click:False" in program.log())
+        check("the home screen is back after it", program.navigator("CurrentScene") == "MainScene")
+
+        click(program, "store")
+        program.settle()
+        coins = program.coins()
+        click(program, "10000coins")
+        time.sleep(1.5)
+        picture("store-07-purchase-sheet")
+        click(program, "cancel")
+        program.settle(2)
+        check("a cancelled purchase gives nothing", program.coins() == coins)
+        click(program, "10000coins")
+        time.sleep(1.5)
+        click(program, "buy")
+        program.settle(4)
+        check("a purchase puts 10,000 coins into the wallet", program.coins() == coins + 10000)
+        picture("store-08-purchase-made")
+
+
+def lay_card(program, rank, ability, tile):
+    click_element(program, element_at(program, "/ranks/" + rank))
+    click_element(program, element_at(program, "/abilities/" + ability))
+    click(program, tile)
+
+
+def editor_cards(project):
+    level = json.loads((project / "Data/text/MASTER/levels/1.txt").read_text())
+    return sorted((card["x"], card["y"], card["z"], card["cardAbility"], card.get("bottomCards", ""))
+                  for card in level["cards"])
+
+
+def fits(rank, open_rank):
+    return open_rank == 0 or abs(rank - open_rank) in (1, 12)
+
+
+def take_or_draw(program, cards):
+    """Takes a card that fits, else draws; when the stock runs out, buys five more once, then gives up."""
+    prop = lambda element, name: program.value("ElementReflection", elementId=element, type="property", name=name)
+    stock = program.element("stock:DeckHandler")
+    open_rank = int(prop(stock, "OpenRank"))
+    for card in cards:
+        if prop(card, "IsVisible") == "True" and prop(card, "willBeRemove") != "True" and \
+                fits(int(prop(card, "CardNumber")), open_rank):
+            return click_element(program, card)
+    if prop(stock, "CardCount") != "0":
+        return click(program, "stock")
+    if program.is_shown("moreCards") and not program.has_bought:
+        program.has_bought = True
+        return click(program, "moreCards")
+    click(program, "endGame")
+
+
+def play_to_the_end(program):
+    found = program.value("FindElement", strategy="class name", selector="Card", multiple="true")
+    cards = [program.value("FindElement", strategy="id", selector=entry["ELEMENT"] + ":Card")["ELEMENT"]
+             for entry in found]
+    program.has_bought = False
+    for _ in range(60):
+        if program.navigator("CurrentPopup") == "ResultPopup":
+            return True
+        take_or_draw(program, cards)
+        time.sleep(1.5)
+    return False
+
+
+def element_at(program, path_end, component="Transform"):
+    """The element of the listed object whose path ends so; names alone are not unique in the editor's panel."""
+    page = program.value("PageSource")
+    end = page.index(path_end + '"')
+    xpath = page[page.rindex('xpath="', 0, end) + 7:end] + path_end
+    return program.value("FindElement", strategy="xpath", selector=f"{xpath}:{component}")["ELEMENT"]
+
+
+def status_line(program):
+    return program.value("GetElementText", elementId=element_at(program, "/status/label", "Label"))
+
+
+def turn_of(project, x, y):
+    level = json.loads((project / "Data/text/MASTER/levels/1.txt").read_text())
+    card = next(card for card in level["cards"] if (card["x"], card["y"]) == (x, y))
+    return float(card["matrix4x4"].split()[1])
+
+
+def editor(folder):
+    project, data = folder / "project", folder / "data"
+    (project / "Data/text/MASTER/levels").mkdir(parents=True)
+    data.mkdir()
+    with Program(data, "--editor", project) as program:
+        program.wait_for(lambda: program.navigator("CurrentScene") == "EditorScene", 30, "the editor")
+        picture("editor-01-empty")
+        lay_card(program, "FIVE", "BASE", "8/1")
+        lay_card(program, "TWO", "BASE", "12/1")
+        lay_card(program, "THREE", "RANDOM", "9/2")
+        lay_card(program, "THREE", "BASE", "13/2")
+        picture("editor-02-layered")
+
+        # Shapes the pile: the right card is dragged a little and turned on the way.
+        xdotool("key", "s")
+        # A card covers its tile and the next ones to the right and above.
+        x, y = program.centre_of(program.element("13/2"))
+        xdotool("mousemove", x + 22, y - 31, "mousedown", 1)
+        xdotool("mousemove", x + 34, y - 41)
+        xdotool("key", "q")
+        xdotool("mouseup", 1)
+        click(program, "save")
+        picture("editor-03-saved")
+        saved = editor_cards(project)
+        check("the saved level has two layers and a special card on top",
+              sorted(card[2] for card in saved) == [1, 1, 2, 2] and (9, 2, 2, 2, "8,1,1") in saved)
+        check("the turned card keeps its turn in the file", turn_of(project, 13, 2) != 0)
+
+        click(program, "next")
+        click(program, "prev")
+        time.sleep(1)
+        picture("editor-04-reopened")
+        check("the level is opened again from its file", status_line(program).startswith("Opened level 1"))
+
+        click(program, "play")
+        program.wait_for(lambda: program.navigator("CurrentScene") == "PlayScene", 30, "the level")
+        time.sleep(4)
+        picture("editor-05-playing")
+        check("the level is played to its result", play_to_the_end(program))
+        time.sleep(2)
+        picture("editor-06-result")
+        click(program, "next")
+        program.wait_for(lambda: program.navigator("CurrentScene") == "EditorScene", 30, "the way back")
+        picture("editor-07-back")
+        check("the player's own save is not touched", not (data / "prefs.sqlite").exists())
+
+
+PICTURES.mkdir(parents=True, exist_ok=True)
+for scenario in sys.argv[3:] or ["store", "editor"]:
+    print(f"-- {scenario}")
+    with tempfile.TemporaryDirectory() as folder:
+        {"store": store, "editor": editor}[scenario](Path(folder))
+print(f"The pictures are in {PICTURES}")
+sys.exit(f"{len(failures)} checks failed" if failures else 0)
