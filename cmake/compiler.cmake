@@ -20,8 +20,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # With these settings every checkout on a machine shares one cache, precompiled headers included.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+  # A precompiled header holds the absolute paths of what it includes, so one checkout must never be handed
+  # another's: each checkout keeps its own part of the cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_NAMESPACE=${CMAKE_SOURCE_DIR} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
