@@ -20,11 +20,26 @@ const T& Nearest(const std::vector<T>& items, int index) {
   return items[std::clamp(index, 0, static_cast<int>(items.size()) - 1)];
 }
 
+// An entry's place is where it stands in the tree. The stored numbers say the same in a sound database, and
+// the screens and logs that show them must not meet a damaged one's.
+void PlaceEntries(Data::Root& root) {
+  for (int packIndex = 0; packIndex < std::ssize(root.packs); ++packIndex) {
+    Data::Pack& pack = root.packs[packIndex];
+    pack.index = packIndex;
+    for (int levelIndex = 0; levelIndex < std::ssize(pack.levels); ++levelIndex) {
+      pack.levels[levelIndex].packIndex = packIndex;
+      pack.levels[levelIndex].levelIndex = levelIndex;
+    }
+  }
+}
+
 std::optional<Data::Root> ReadTree(const std::string& resource) {
   const std::optional<std::string> bytes = engine::Resources::Read(resource);
   if (!bytes) return std::nullopt;
   try {
-    return DataBuilder::Deserialize<Data::Root>(*bytes);
+    Data::Root root = DataBuilder::Deserialize<Data::Root>(*bytes);
+    PlaceEntries(root);
+    return root;
   } catch (const Data::FormatError& failure) {
     Log::Error("{} is damaged: {}", resource, failure.what());
     return std::nullopt;

@@ -104,6 +104,21 @@ TEST_F(DataSets, TheLevelInPlayIsNumberedThroughAllPackages) {
   EXPECT_EQ(CommonFunc::GetLevelIndex(), 75);
 }
 
+// The level in play is titled and logged by these numbers, which a damaged database could push past any sum.
+TEST(LevelDatabase, NumbersEveryEntryByItsPlaceWhateverItStores) {
+  Data::Root root;
+  root.packs = {{.index = 7, .levels = {{.packIndex = -3, .levelIndex = INT_MAX}, {.levelIndex = 5}}},
+                {.index = INT_MAX, .levels = {{.packIndex = INT_MAX}}}};
+  Game game({.resources = {{"Data.Root.MASTER.bin", DataBuilder::Serialize(root)}}, .boots = false});
+  DataContainer::SetPostfix(DataSetLoader::MASTER_NAME);
+  std::vector<std::tuple<int, int, int>> places;
+  for (const Data::Pack& pack : DataContainer::Data().packs) {
+    for (const Data::Level& level : pack.levels)
+      places.emplace_back(pack.index, level.packIndex, level.levelIndex);
+  }
+  EXPECT_THAT(places, testing::ElementsAre(std::tuple(0, 0, 0), std::tuple(0, 0, 1), std::tuple(1, 1, 0)));
+}
+
 struct MemoryFiles final : Json::IJsonFileSystem {
   std::string Read(const std::string& path) override { return files.at(path); }
   void Write(const std::string& path, const std::string& content) override { files[path] = content; }
