@@ -7,10 +7,22 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CARDMERE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 
 # The rules compute in float and a recorded run must replay exactly, hence no contraction.
-add_compile_options(-Wall -Wextra -Wshadow=local -Wno-missing-field-initializers -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wshadow=local)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Only the fuzzers are built with clang, which warns of what g++ 12's std::stable_sort uses inside.
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # g++ 12 reports these inside its own std::string, std::optional and std::vector.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+endif()
+
+option(CARDMERE_FUZZ "Build the coverage-guided fuzzers (with clang)" OFF)
+if(CARDMERE_FUZZ)
+  # The game is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 if(CARDMERE_SANITIZERS)

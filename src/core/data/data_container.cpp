@@ -2,6 +2,7 @@
 
 #include "core/data/context_holder.h"
 #include "core/data/format/data_builder.h"
+#include "core/data/format/level_check.h"
 #include "core/data/json_file_system.h"
 #include "engine/storage/resources.h"
 #include "social/analytics/firebase_analytics_helper.h"
@@ -20,11 +21,28 @@ const T& Nearest(const std::vector<T>& items, int index) {
   return items[std::clamp(index, 0, static_cast<int>(items.size()) - 1)];
 }
 
+// An entry's place is where it stands in the tree, and a stock is no larger than the board can deal. A sound
+// database says the same; the screens, the logs and the board must not meet a damaged one's numbers.
+void SettleEntries(Data::Root& root) {
+  for (int packIndex = 0; packIndex < std::ssize(root.packs); ++packIndex) {
+    Data::Pack& pack = root.packs[packIndex];
+    pack.index = packIndex;
+    for (int levelIndex = 0; levelIndex < std::ssize(pack.levels); ++levelIndex) {
+      Data::Level& level = pack.levels[levelIndex];
+      level.packIndex = packIndex;
+      level.levelIndex = levelIndex;
+      level.carddeckcount = std::clamp(level.carddeckcount, 0, Data::kLargestStock);
+    }
+  }
+}
+
 std::optional<Data::Root> ReadTree(const std::string& resource) {
   const std::optional<std::string> bytes = engine::Resources::Read(resource);
   if (!bytes) return std::nullopt;
   try {
-    return DataBuilder::Deserialize<Data::Root>(*bytes);
+    Data::Root root = DataBuilder::Deserialize<Data::Root>(*bytes);
+    SettleEntries(root);
+    return root;
   } catch (const Data::FormatError& failure) {
     Log::Error("{} is damaged: {}", resource, failure.what());
     return std::nullopt;

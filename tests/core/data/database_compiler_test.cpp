@@ -72,6 +72,7 @@ TEST_F(DatabaseCompiler, AMissingFileShortensAPackageInTheEditorButStopsTheBuild
 TEST_F(DatabaseCompiler, RefusesAnUnsoundLevelNamingFileAndReason) {
   const std::pair<const char*, void (*)(Level&)> cases[] = {
       {"stock of 1", [](Level& level) { level.carddeckcount = 1; }},
+      {"stock of 53 is above", [](Level& level) { level.carddeckcount = 53; }},
       {"no cards", [](Level& level) { level.cards.clear(); }},
       {"star scores", [](Level& level) { level.star1Score = 5; }},
       {"unknown card 2,0,1", [](Level& level) { level.cards[1].bottomCards = "2,0,1"; }},

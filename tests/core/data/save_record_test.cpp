@@ -6,6 +6,7 @@
 #include "core/data/data_container.h"
 #include "core/data/data_set_loader.h"
 #include "core/data/format/data_builder.h"
+#include "core/data/format/level_check.h"
 #include "core/data/json_authoring.h"
 #include "core/data/json_file_system.h"
 #include "core/data/level_set_root.h"
@@ -102,6 +103,25 @@ TEST_F(DataSets, TheLevelInPlayIsNumberedThroughAllPackages) {
   EXPECT_EQ(CommonFunc::GetLevelIndex(), 50);
   save = {.playPackIndex = 9, .playLevelIndex = 99};
   EXPECT_EQ(CommonFunc::GetLevelIndex(), 75);
+}
+
+// The level in play is titled and logged by its numbers, and dealt from its stock. A damaged database could
+// push the numbers past any sum, or ask for a stock that takes minutes to lay out.
+TEST(LevelDatabase, NumbersEveryEntryByItsPlaceAndBoundsItsStock) {
+  Data::Root root;
+  root.packs = {{.index = 7,
+                 .levels = {{.packIndex = -3, .levelIndex = INT_MAX, .carddeckcount = 100'000},
+                            {.levelIndex = 5, .carddeckcount = -2}}},
+                {.index = INT_MAX, .levels = {{.packIndex = INT_MAX, .carddeckcount = 12}}}};
+  Game game({.resources = {{"Data.Root.MASTER.bin", DataBuilder::Serialize(root)}}, .boots = false});
+  DataContainer::SetPostfix(DataSetLoader::MASTER_NAME);
+  std::vector<std::tuple<int, int, int, int>> entries;
+  for (const Data::Pack& pack : DataContainer::Data().packs) {
+    for (const Data::Level& level : pack.levels)
+      entries.emplace_back(pack.index, level.packIndex, level.levelIndex, level.carddeckcount);
+  }
+  EXPECT_THAT(entries, testing::ElementsAre(std::tuple(0, 0, 0, Data::kLargestStock), std::tuple(0, 0, 1, 0),
+                                            std::tuple(1, 1, 0, 12)));
 }
 
 struct MemoryFiles final : Json::IJsonFileSystem {

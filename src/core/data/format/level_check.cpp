@@ -33,6 +33,9 @@ void CheckHeader(const Level& level, Problems& problems) {
   if (level.carddeckcount < kSmallestStock) {
     problems.push_back(fmt::format("the stock of {} is below {}", level.carddeckcount, kSmallestStock));
   }
+  if (level.carddeckcount > kLargestStock) {
+    problems.push_back(fmt::format("the stock of {} is above {}", level.carddeckcount, kLargestStock));
+  }
   if (!StarScoresAreSound(level)) problems.push_back("the star scores neither ascend nor are all 0");
 }
 
