@@ -28,7 +28,9 @@ TEST(Stock, AnUndoneDrawTurnsUpTheSameAgainAndTakesNoTapOnItsWayBack) {
   game.TapStock();
   const std::string drawn = game.Stock().CurrentDeck->img_card->SpriteName();
   game.Tap("PlayScene/undo");
-  game.TapStock();
+  // While the card is still on its way back.
+  game.TapAt(game.ScreenPointOf(game.Stock().GetDeckCard(0).GetObject()));
+  game.Settle();
   EXPECT_EQ(game.OpenRank(), 4);
   EXPECT_EQ(game.Stock().GetCardCount(), 5);
   game.TapStock();

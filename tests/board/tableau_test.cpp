@@ -113,7 +113,7 @@ TEST(Hints, FollowEveryMoveAndFallBackToTheStock) {
   LevelGame game(
       LevelOf({{2, 2, 1, 1}, {6, 2, 1, 12}, {10, 2, 1, 12, Card::LINK1}, {14, 2, 1, 1, Card::LINK2}}),
       {.openRank = 13, .stockRanks = {11}, .boosters = {ITEM::HIGHLIGHT, ITEM::NONE}});
-  game.SetOwned("undo", 1);
+  game.SetOwned("undo", 2);
   EXPECT_THAT(HintedRanks(game), ElementsAre(1, 12));
   game.TapCard(1);
   EXPECT_THAT(HintedRanks(game), ElementsAre(0));
@@ -121,6 +121,8 @@ TEST(Hints, FollowEveryMoveAndFallBackToTheStock) {
   EXPECT_THAT(HintedRanks(game), ElementsAre(12, 1));
   game.TapStock();
   EXPECT_THAT(HintedRanks(game), ElementsAre(12));
+  game.Press("undo");
+  EXPECT_THAT(HintedRanks(game), ElementsAre(12, 1));
 }
 
 TEST(Hints, PassOverACardThatTheSameMoveInks) {

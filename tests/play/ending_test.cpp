@@ -3,6 +3,7 @@
 #include "core/navigation/scene.h"
 #include "core/startup/director.h"
 #include "play/play_helpers.h"
+#include "play/scene/play_scene_handler.h"
 #include "play/scene/stage_log.h"
 #include "support/events.h"
 
@@ -137,12 +138,13 @@ TEST(Ending, EndGameWaitsForCardsInFlightAndForABlast) {
   CloseResult(game);
 
   game.Enter(Row({8}), kOnlyTheFirstFits);
+  game.SetOwned("undo", 1);
   DrawAll(game);
   game.Uncovered(8).SetBombAbility();
   game.TapCardQuickly(8);
   game.Get("PlayScene").SendMessage("OnClickEndGame");
   game.Get("PlayScene").SendMessage("OnClickUndoCard");
-  EXPECT_EQ(game.Stock().GetCardCount(), 0);
+  EXPECT_EQ(game.Owned("undo"), 1);
   AwaitResult(game);
   EXPECT_TRUE(game.IsShown("ResultPopup/clear"));
   EXPECT_EQ(*Director::continueusSuccessCount, 2);
@@ -153,6 +155,7 @@ TEST(Ending, NothingCanBeTappedAfterAFinalLinkPair) {
       LevelOf({{.x = 0, .rank = 2, .ability = Card::LINK1}, {.x = 4, .rank = 9, .ability = Card::LINK2}}));
   game.TapCard(2);
   while (!Scene::IsPopupOpen()) {
+    ASSERT_FALSE(game.Get<PlaySceneHandler>("PlayScene").AcceptsInput());
     for (const char* target : {"stock", "setting", "hammer", "joker"}) {
       ASSERT_FALSE(game.CanTap(fmt::format("PlayScene/{}", target))) << target;
     }

@@ -187,6 +187,10 @@ TEST(Campaign, TheLessonsFindTheCardsThatTheyPointAt) {
   for (int rank = 10; rank > 5; --rank) EXPECT_THAT(Uncovered(LevelAt(0, 1)), Contains(OfRank(rank)));
   EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(OfAbility(kBarrier)).Times(1));
   EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(testing::AllOf(OfAbility(kBarrier), OfRank(9))));
+  // The joker is taught where the player gets stuck, and a link card could take a card by itself.
+  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(kLink1))));
+  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(kLink2))));
+  EXPECT_THAT(LevelAt(1, 9).cards, Contains(OfAbility(kLink2)));
 
   // The ninth card by rows becomes the bomb, in whichever order its row is sorted.
   std::vector<CardData> cards = LevelAt(1, 14).cards;
