@@ -108,8 +108,24 @@ std::string DatabaseOf(int64_t levelCount) {
 void LoadOfTheDatabase(benchmark::State& state) {
   const Game game({.resources = {{"Data.Root.MASTER.bin", DatabaseOf(state.range(0))}}, .boots = false});
   DataContainer::SetPostfix("MASTER");
-  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DataContainer::Reload());
+  std::optional<Data::Root> loaded;
+  for ([[maybe_unused]] auto _ : state) {
+    // A load starts from nothing: freeing the last one is not part of it.
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+    loaded = DataContainer::LoadBinary();
+  }
+  if (!loaded) state.SkipWithError("the database did not load");
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LoadOfTheDatabase)->ArgName("levels")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadOfTheDatabase)
+    ->ArgName("levels")
+    ->Args({625})
+    ->Args({1250})
+    ->Args({2500})
+    ->Args({5000})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
