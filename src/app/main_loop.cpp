@@ -88,6 +88,8 @@ class MainLoop {
     // Only now, so that the first picture does not wait for it.
     if (!std::exchange(hasIcon, true)) window->SetIcon("app_icon");
     if (stillFrames < kFramesUntilRest) return SleepOutFrame();
+    // Or a picture from before, such as the title, would hold its memory for as long as this one stands.
+    if (stillFrames == kFramesUntilRest) window->Rest();
     if (!engine::Window::WaitForEvent(kRestingFrame)) return;
     // The time spent resting passes first, so that what the input starts begins at its beginning.
     Advance();

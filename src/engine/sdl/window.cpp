@@ -176,4 +176,11 @@ bool Window::Present() {
   return true;
 }
 
+void Window::Rest() {
+  if (!parts->shown) return;
+  parts->rasterizer.KeepOnlyThoseOf(*parts->shown);
+  // Or the driver would free them only at the next picture.
+  SDL_RenderFlush(parts->renderer.get());
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ class Window {
 
   // Draws the game, unless the picture would be the same as the last one; tells whether it drew.
   bool Present();
+  // For a picture that stands still: gives back the textures that it does without.
+  void Rest();
 
  private:
   struct Parts;
