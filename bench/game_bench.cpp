@@ -80,13 +80,17 @@ void FramesUntilATapShows(benchmark::State& state) {
 BENCHMARK(FramesUntilATapShows)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // By level 35 the pools have seen most effects; what grows after that is the save and the larger boards.
+// The heap is counted with the large blocks that the allocator maps by themselves.
 void HeapOverTwoHundredLevels(benchmark::State& state) {
-  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+  const auto megabytes = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  };
   for ([[maybe_unused]] auto _ : state) {
     bot::CampaignPlayer player(1, bot::kHurriedFrame);
     for (int level = 1; !player.HasFinished(); ++level) {
       player.ClearNextLevel();
-      if (level % 100 == 35) state.counters[fmt::format("MB_at_{}", level)] = megabytes();
+      if (level % 50 == 35) state.counters[fmt::format("MB_at_{:03}", level)] = megabytes();
     }
   }
 }
