@@ -44,6 +44,9 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 }  // namespace
 
+// The image library readies its decoder on first use, which must not happen on two threads at once.
+SdlRasterizer::SdlRasterizer(SDL_Renderer& renderer) : renderer(&renderer) { IMG_Init(IMG_INIT_PNG); }
+
 void SdlRasterizer::Draw(const DrawList& list, Vec2 corner, Color background) {
   const Pixel clear = Pixel::Of(background);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);

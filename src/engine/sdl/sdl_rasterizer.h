@@ -10,7 +10,7 @@ namespace engine {
 // Draws lists with an SDL renderer, and keeps the textures that they use for as long as they are needed.
 class SdlRasterizer final : public Rasterizer {
  public:
-  explicit SdlRasterizer(SDL_Renderer& renderer) : renderer(&renderer) {}
+  explicit SdlRasterizer(SDL_Renderer& renderer);
 
   // With the list's upper left corner at that pixel of the present target.
   void Draw(const DrawList& list, Vec2 corner, Color background);
