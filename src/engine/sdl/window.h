@@ -25,7 +25,8 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  // Reads the sprite's page of the art, which takes a moment.
+  // Reads the sprite's page of the art on a thread of its own, since that takes a moment; the icon changes
+  // at a later HandleEvents.
   void SetIcon(std::string_view sprite);
 
   // Sleeps until an event is there or the time has passed; tells whether there is one.
