@@ -111,17 +111,20 @@ class SdlAudio final : public AudioDevice {
     return *hasOpened;
   }
 
-  // The reason when there is no device. Runs on a thread of its own.
+  // The reason when there is no device. Runs on a thread of its own, whose SDL data it gives back.
   static std::string Open() {
+    std::string failure;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-      std::string failure = SDL_GetError();
+      failure = SDL_GetError();
+      if (failure.empty()) failure = "unknown";
       // Or its thread would go on looking for one.
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return failure.empty() ? "unknown" : failure;
+    } else {
+      Mix_AllocateChannels(kChannels);
     }
-    Mix_AllocateChannels(kChannels);
-    return "";
+    SDL_TLSCleanup();
+    return failure;
   }
 
   int Level(const Use& use) const {

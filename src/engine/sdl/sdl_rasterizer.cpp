@@ -32,6 +32,13 @@ std::function<SurfaceHandle()> ArtDecoding(const std::string& page, int scale) {
   };
 }
 
+// On a thread that SDL did not start, its data for that thread is given back at the end.
+SurfaceHandle DecodeOnAThreadOfItsOwn(const std::function<SurfaceHandle()>& decoding) {
+  SurfaceHandle surface = decoding();
+  SDL_TLSCleanup();
+  return surface;
+}
+
 TextureHandle UploadArt(SDL_Renderer& renderer, const std::string& page, int scale, SurfaceHandle surface) {
   if (!surface) Log::Error("The resource '{}' is missing or unreadable", ArtFile(page, scale));
   return TextureHandle(surface ? SDL_CreateTextureFromSurface(&renderer, surface.get()) : nullptr);
@@ -123,7 +130,8 @@ void SdlRasterizer::LoadMissingArt(const DrawList& list) {
   if (missing.size() < 2) return;
   std::vector<std::pair<TexturePtr, std::future<SurfaceHandle>>> decodings;
   for (const auto& [_, source] : missing) {
-    decodings.emplace_back(source, std::async(std::launch::async, ArtDecoding(source->ArtPage(), scale)));
+    decodings.emplace_back(source, std::async(std::launch::async, DecodeOnAThreadOfItsOwn,
+                                              ArtDecoding(source->ArtPage(), scale)));
   }
   for (auto& [source, decoding] : decodings) {
     Keep(source, UploadArt(*renderer, source->ArtPage(), scale, decoding.get()), scale);

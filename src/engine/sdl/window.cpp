@@ -159,7 +159,12 @@ void Window::SetIcon(std::string_view sprite) {
   const Picture* picture = Atlas::Find(sprite);
   if (!picture) return;
   const auto file = Resources::Find(fmt::format("art/{}@36.png", picture->texture->ArtPage()));
-  parts->icon = std::async(std::launch::async, [file, uv = picture->uv] { return CutOut(file, uv); });
+  parts->icon = std::async(std::launch::async, [file, uv = picture->uv] {
+    SurfaceHandle icon = CutOut(file, uv);
+    // SDL's data for a thread that it did not start.
+    SDL_TLSCleanup();
+    return icon;
+  });
 }
 
 bool Window::WaitForEvent(double seconds) {
