@@ -80,13 +80,17 @@ void FramesUntilATapShows(benchmark::State& state) {
 BENCHMARK(FramesUntilATapShows)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // By level 35 the pools have seen most effects; what grows after that is the save and the larger boards.
+// The heap is counted with the large blocks that the allocator maps by themselves.
 void HeapOverTwoHundredLevels(benchmark::State& state) {
-  const auto megabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+  const auto megabytes = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  };
   for ([[maybe_unused]] auto _ : state) {
     bot::CampaignPlayer player(1, bot::kHurriedFrame);
     for (int level = 1; !player.HasFinished(); ++level) {
       player.ClearNextLevel();
-      if (level % 100 == 35) state.counters[fmt::format("MB_at_{}", level)] = megabytes();
+      if (level % 50 == 35) state.counters[fmt::format("MB_at_{:03}", level)] = megabytes();
     }
   }
 }
@@ -108,8 +112,24 @@ std::string DatabaseOf(int64_t levelCount) {
 void LoadOfTheDatabase(benchmark::State& state) {
   const Game game({.resources = {{"Data.Root.MASTER.bin", DatabaseOf(state.range(0))}}, .boots = false});
   DataContainer::SetPostfix("MASTER");
-  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DataContainer::Reload());
+  std::optional<Data::Root> loaded;
+  for ([[maybe_unused]] auto _ : state) {
+    // A load starts from nothing: freeing the last one is not part of it.
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+    loaded = DataContainer::LoadBinary();
+  }
+  if (!loaded) state.SkipWithError("the database did not load");
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LoadOfTheDatabase)->ArgName("levels")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadOfTheDatabase)
+    ->ArgName("levels")
+    ->Args({625})
+    ->Args({1250})
+    ->Args({2500})
+    ->Args({5000})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

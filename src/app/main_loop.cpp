@@ -37,6 +37,9 @@ void QuitOnSignals() {
 // Left to itself, the allocator keeps the room of every picture that was decoded and handed to the renderer.
 void GiveLargeBlocksBack() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
+// What the start and the last scene freed lies in pages that the allocator would keep.
+void GiveFreePagesBack() { malloc_trim(0); }
+
 // Counts on while the machine sleeps, as the game's real time must.
 double SystemSeconds() {
   timespec now{};
@@ -88,6 +91,11 @@ class MainLoop {
     // Only now, so that the first picture does not wait for it.
     if (!std::exchange(hasIcon, true)) window->SetIcon("app_icon");
     if (stillFrames < kFramesUntilRest) return SleepOutFrame();
+    // Or a picture from before, such as the title, would hold its memory for as long as this one stands.
+    if (stillFrames == kFramesUntilRest) {
+      window->Rest();
+      GiveFreePagesBack();
+    }
     if (!engine::Window::WaitForEvent(kRestingFrame)) return;
     // The time spent resting passes first, so that what the input starts begins at its beginning.
     Advance();

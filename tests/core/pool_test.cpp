@@ -53,6 +53,18 @@ TEST_F(Pool, WarmsUpAndStartsAfreshAfterAClear) {
   EXPECT_EQ(TNPool::GetItem("Pearl")->Name(), "Pearl");
 }
 
+TEST_F(Pool, ShrinksToTheIdleItemsThatItKeepsAndLeavesThoseInUse) {
+  std::vector<Ref<Object>> items;
+  for (int i = 0; i < 5; ++i) items.emplace_back(TNPool::GetItem("Pearl"));
+  for (int i = 0; i < 4; ++i) TNPool::Abandon(*items[i]);
+  TNPool::Shrink("pearl", 2);
+  game.Frames();
+  EXPECT_TRUE(items[0] && items[1] && !items[2] && !items[3]);
+  EXPECT_TRUE(TNPool::IsOccupied(*items[4]));
+  EXPECT_EQ(TNPool::GetItem("Pearl"), items[0].Get());
+  EXPECT_EQ(TNPool::GetItem("Pearl"), items[1].Get());
+}
+
 TEST_F(Pool, ReportsWhatIsNoItem) {
   for (const char* report :
        {"Kraken is not located", "Can't find item - Kraken", "stone is not 'TNRecycler' item"}) {

@@ -56,6 +56,36 @@ TEST_F(Drawing, ReachesThePixelsAndSkipsAPictureThatDidNotChange) {
   square.SetAlpha(0.5f);
   EXPECT_TRUE(window.Present());
 }
+
+// The pages that a picture lacks are read side by side, and one given back at rest is read again when the
+// picture needs it; either way the picture is the one that reading them one by one gives.
+TEST_F(Drawing, ReadsEveryPageThatAPictureLacks) {
+  std::vector<Sprite*> sprites;
+  for (const auto& [name, x] : {std::pair{"10c", -8.f}, {"icon_calendar", 0.f}, {"badge", 8.f}}) {
+    sprites.push_back(&root.AddChild(name, {x, 0, 0}).Add<Sprite>(name, Vec2(4)));
+  }
+  const auto capture = [] { return engine::Rasterizer::Capture(DrawList::OfScreen(), kBlack).Pixels(); };
+  const auto show = [&](size_t count) {
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->GetObject().SetActive(i < count);
+  };
+
+  std::vector<engine::Pixel> oneByOne;
+  {
+    const engine::Window window({.isOffscreen = true});
+    for (size_t count = 1; count <= sprites.size(); ++count) {
+      show(count);
+      oneByOne = capture();
+    }
+  }
+  engine::Window window({.isOffscreen = true});
+  EXPECT_EQ(capture(), oneByOne);
+
+  show(1);
+  EXPECT_TRUE(window.Present());
+  window.Rest();
+  show(sprites.size());
+  EXPECT_EQ(capture(), oneByOne);
+}
 #endif
 
 TEST_F(Drawing, ALabelWrapsWhereItMayAndShrinksWhereItMust) {

@@ -11,7 +11,11 @@ constexpr size_t kMostBytes = 1 << 20;
 
 }  // namespace
 
-LogWatch::LogWatch() : sink([this](engine::LogLevel level, std::string_view line) { Hear(level, line); }) {}
+// The recent lines take all their room at once, so that a measure of the game's memory over a long run does
+// not see the log grow.
+LogWatch::LogWatch() : sink([this](engine::LogLevel level, std::string_view line) { Hear(level, line); }) {
+  recent.reserve(2 * kMostBytes);
+}
 
 LogWatch::~LogWatch() {
   for (const Known& error : known) {

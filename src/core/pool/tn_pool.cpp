@@ -137,6 +137,17 @@ void TNPool::DestroyInstances(Instances& instances) {
   }
 }
 
+void TNPool::Shrink(std::string_view name, size_t keep) {
+  Instances* instances = Instance().FindInstances(name);
+  if (!instances) return;
+  size_t idle = 0;
+  std::erase_if(*instances, [&](const Ref<TNRecycler>& item) {
+    if (item && (item->State == RECYCLE_STATE::OCCUPIED || ++idle <= keep)) return false;
+    if (item) item->GetObject().Destroy();
+    return true;
+  });
+}
+
 void TNPool::Clear() {
   ClearPool();
   Instance().pools.clear();

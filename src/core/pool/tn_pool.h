@@ -37,6 +37,9 @@ class TNPool {
   // The name of the template that the item is made from.
   static std::optional<std::string> GetMold(std::string_view name);
 
+  // Destroys the item's instances that are not in use beyond the first `keep`: a list must not hold the rows
+  // of its longest showing for good.
+  static void Shrink(std::string_view name, size_t keep);
   // All three destroy instances; Clear also forgets the templates.
   static void Clear();
   static void ClearPool();

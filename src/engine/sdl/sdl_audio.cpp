@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -45,8 +46,12 @@ std::vector<Frame> Resample(const Mix_Chunk& chunk, double pitch) {
 
 class SdlAudio final : public AudioDevice {
  public:
+  // Opening the device, or finding that there is none, can take a tenth of a second: it happens beside the
+  // game's start, which waits for it only at the first sound.
+  SdlAudio() : opening(std::async(std::launch::async, &SdlAudio::Open)) {}
+
   ~SdlAudio() override {
-    if (!IsOpen()) return;
+    if (!IsReady()) return;
     Mix_HaltChannel(-1);
     effects.clear();
     music.reset();
@@ -55,8 +60,7 @@ class SdlAudio final : public AudioDevice {
   }
 
   void Play(const Voice& voice) override {
-    if (!hasOpened) hasOpened = Open();
-    if (IsOpen()) voice.length > kLongestEffect ? PlayMusic(voice) : PlayEffect(voice);
+    if (IsReady()) voice.length > kLongestEffect ? PlayMusic(voice) : PlayEffect(voice);
   }
 
   void SetVolume(int voiceId, float volume) override {
@@ -96,18 +100,31 @@ class SdlAudio final : public AudioDevice {
     float volume = 0;
   };
 
+  // Until the first sound, only what has been opened by then.
   bool IsOpen() const { return hasOpened.value_or(false); }
 
-  static bool Open() {
+  bool IsReady() {
+    if (hasOpened) return *hasOpened;
+    const std::string failure = opening.get();
+    if (!failure.empty()) Log::Warning("There is no sound device, so the game is silent: {}", failure);
+    hasOpened = failure.empty();
+    return *hasOpened;
+  }
+
+  // The reason when there is no device. Runs on a thread of its own, whose SDL data it gives back.
+  static std::string Open() {
+    std::string failure;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-      Log::Warning("There is no sound device, so the game is silent: {}", SDL_GetError());
+      failure = SDL_GetError();
+      if (failure.empty()) failure = "unknown";
       // Or its thread would go on looking for one.
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
+    } else {
+      Mix_AllocateChannels(kChannels);
     }
-    Mix_AllocateChannels(kChannels);
-    return true;
+    SDL_TLSCleanup();
+    return failure;
   }
 
   int Level(const Use& use) const {
@@ -153,6 +170,7 @@ class SdlAudio final : public AudioDevice {
     return effect.chunk.get();
   }
 
+  std::future<std::string> opening;
   std::optional<bool> hasOpened;
   float masterVolume = 1;
   std::map<std::pair<std::filesystem::path, int>, Effect> effects;

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/storage/resources.h"
@@ -18,12 +21,38 @@ constexpr float kSmallArtLimit = 39;
 constexpr int kKeptDrawings = 600, kBackgroundKeptDrawings = 20;
 constexpr int kBackgroundPixels = 1'500'000;
 
+int ArtScale(float pixelsPerUnit) { return pixelsPerUnit <= kSmallArtLimit ? kSmallArt : kLargeArt; }
+
+std::string ArtFile(const std::string& page, int scale) { return fmt::format("art/{}@{}.png", page, scale); }
+
+// The decoding runs on any thread, the rest on the game's.
+std::function<SurfaceHandle()> ArtDecoding(const std::string& page, int scale) {
+  return [file = Resources::Find(ArtFile(page, scale))] {
+    return SurfaceHandle(file ? IMG_Load(file->c_str()) : nullptr);
+  };
+}
+
+// On a thread that SDL did not start, its data for that thread is given back at the end.
+SurfaceHandle DecodeOnAThreadOfItsOwn(const std::function<SurfaceHandle()>& decoding) {
+  SurfaceHandle surface = decoding();
+  SDL_TLSCleanup();
+  return surface;
+}
+
+TextureHandle UploadArt(SDL_Renderer& renderer, const std::string& page, int scale, SurfaceHandle surface) {
+  if (!surface) Log::Error("The resource '{}' is missing or unreadable", ArtFile(page, scale));
+  return TextureHandle(surface ? SDL_CreateTextureFromSurface(&renderer, surface.get()) : nullptr);
+}
+
 SDL_Rect ToSdl(const Rect& rect) {
   return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Width()),
           static_cast<int>(rect.Height())};
 }
 
 }  // namespace
+
+// The image library readies its decoder on first use, which must not happen on two threads at once.
+SdlRasterizer::SdlRasterizer(SDL_Renderer& renderer) : renderer(&renderer) { IMG_Init(IMG_INIT_PNG); }
 
 void SdlRasterizer::Draw(const DrawList& list, Vec2 corner, Color background) {
   const Pixel clear = Pixel::Of(background);
@@ -33,6 +62,7 @@ void SdlRasterizer::Draw(const DrawList& list, Vec2 corner, Color background) {
   SDL_RenderSetViewport(renderer, &viewport);
 
   ++drawings;
+  LoadMissingArt(list);
   const int* indices = list.indices.data();
   for (const DrawList::Batch& batch : list.batches) {
     DrawBatch(list, batch, indices);
@@ -78,14 +108,43 @@ void SdlRasterizer::DrawBatch(const DrawList& list, const DrawList::Batch& batch
                         *highest - *lowest + 1, relative.data(), batch.indexCount, sizeof(int));
 }
 
+bool SdlRasterizer::IsUploaded(const TexturePtr& source, int version) const {
+  const auto found = uploaded.find(source.get());
+  return found != uploaded.end() && found->second.version == version && !found->second.source.expired();
+}
+
+void SdlRasterizer::Keep(const TexturePtr& source, TextureHandle texture, int version) {
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  uploaded[source.get()] = {source, std::move(texture), version};
+}
+
+// Decoding a page takes long, so all the pages that a picture lacks are decoded at once, on threads of
+// their own; only the upload must be on this one.
+void SdlRasterizer::LoadMissingArt(const DrawList& list) {
+  const int scale = ArtScale(list.pixelsPerUnit);
+  std::map<const Texture*, TexturePtr> missing;
+  for (const DrawList::Batch& batch : list.batches) {
+    const TexturePtr& source = batch.material.texture;
+    if (source && !source->ArtPage().empty() && !IsUploaded(source, scale)) missing[source.get()] = source;
+  }
+  if (missing.size() < 2) return;
+  std::vector<std::pair<TexturePtr, std::future<SurfaceHandle>>> decodings;
+  for (const auto& [_, source] : missing) {
+    decodings.emplace_back(source, std::async(std::launch::async, DecodeOnAThreadOfItsOwn,
+                                              ArtDecoding(source->ArtPage(), scale)));
+  }
+  for (auto& [source, decoding] : decodings) {
+    Keep(source, UploadArt(*renderer, source->ArtPage(), scale, decoding.get()), scale);
+  }
+}
+
 SDL_Texture* SdlRasterizer::TextureFor(const TexturePtr& source, float pixelsPerUnit) {
   const bool isArt = !source->ArtPage().empty();
-  const int version = !isArt ? source->Revision() : pixelsPerUnit <= kSmallArtLimit ? kSmallArt : kLargeArt;
-  Uploaded& entry = uploaded[source.get()];
-  if (entry.version != version || entry.source.expired()) {
-    entry = {source, isArt ? LoadArt(source->ArtPage(), version) : UploadPixels(*source), version};
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  const int version = isArt ? ArtScale(pixelsPerUnit) : source->Revision();
+  if (!IsUploaded(source, version)) {
+    Keep(source, isArt ? LoadArt(source->ArtPage(), version) : UploadPixels(*source), version);
   }
+  Uploaded& entry = uploaded[source.get()];
   entry.lastDrawing = drawings;
   return entry.texture.get();
 }
@@ -100,11 +159,13 @@ TextureHandle SdlRasterizer::UploadPixels(const Texture& source) {
 }
 
 TextureHandle SdlRasterizer::LoadArt(const std::string& page, int scale) {
-  const std::string name = fmt::format("art/{}@{}.png", page, scale);
-  const auto file = Resources::Find(name);
-  TextureHandle texture(file ? IMG_LoadTexture(renderer, file->c_str()) : nullptr);
-  if (!texture) Log::Error("The resource '{}' is missing or unreadable", name);
-  return texture;
+  return UploadArt(*renderer, page, scale, ArtDecoding(page, scale)());
+}
+
+void SdlRasterizer::KeepOnlyThoseOf(const DrawList& list) {
+  std::set<const Texture*> used;
+  for (const DrawList::Batch& batch : list.batches) used.insert(batch.material.texture.get());
+  std::erase_if(uploaded, [&used](const auto& entry) { return !used.contains(entry.first); });
 }
 
 void SdlRasterizer::DropUnused() {

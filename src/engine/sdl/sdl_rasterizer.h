@@ -10,11 +10,13 @@ namespace engine {
 // Draws lists with an SDL renderer, and keeps the textures that they use for as long as they are needed.
 class SdlRasterizer final : public Rasterizer {
  public:
-  explicit SdlRasterizer(SDL_Renderer& renderer) : renderer(&renderer) {}
+  explicit SdlRasterizer(SDL_Renderer& renderer);
 
   // With the list's upper left corner at that pixel of the present target.
   void Draw(const DrawList& list, Vec2 corner, Color background);
   Texture Render(const DrawList& list, Color background) override;
+  // Gives back every texture that this list does without.
+  void KeepOnlyThoseOf(const DrawList& list);
 
  private:
   struct Uploaded {
@@ -25,6 +27,9 @@ class SdlRasterizer final : public Rasterizer {
     int64_t lastDrawing = 0;
   };
 
+  bool IsUploaded(const TexturePtr& source, int version) const;
+  void Keep(const TexturePtr& source, TextureHandle texture, int version);
+  void LoadMissingArt(const DrawList& list);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const int* indices);
   SDL_Texture* TextureFor(const TexturePtr& source, float pixelsPerUnit);
   TextureHandle UploadPixels(const Texture& source);

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -51,13 +53,11 @@ T* Made(T* made) {
   return made;
 }
 
-// Null when the picture's page cannot be read.
-SurfaceHandle CutOut(const Picture& picture) {
-  const auto file = Resources::Find(fmt::format("art/{}@36.png", picture.texture->ArtPage()));
+// Null when the page cannot be read. Safe on any thread.
+SurfaceHandle CutOut(const std::optional<std::filesystem::path>& file, const Rect& uv) {
   const SurfaceHandle page(file ? IMG_Load(file->c_str()) : nullptr);
   if (!page) return nullptr;
   const auto pixels = [](float share, int whole) { return static_cast<int>(std::lround(share * whole)); };
-  const Rect& uv = picture.uv;
   const SDL_Rect area{pixels(uv.min.x, page->w), pixels(1 - uv.max.y, page->h),
                       pixels(uv.max.x - uv.min.x, page->w), pixels(uv.max.y - uv.min.y, page->h)};
   SurfaceHandle cut(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -118,6 +118,11 @@ struct Window::Parts {
     SDL_SetWindowFullscreen(window.get(), isOn ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
+  void TakeIconWhenReady() {
+    if (!icon.valid() || icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (const SurfaceHandle picture = icon.get()) SDL_SetWindowIcon(window.get(), picture.get());
+  }
+
   // Only a change of the request counts, so that F11 has the last word.
   void FollowFullScreenRequest() {
     const bool wanted = allowsFullScreen && Application::WantsFullScreen();
@@ -132,6 +137,7 @@ struct Window::Parts {
   SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
   SdlRasterizer rasterizer;
   std::optional<DrawList> shown;
+  std::future<SurfaceHandle> icon;
 };
 
 Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>(options)) {
@@ -151,9 +157,14 @@ Window::~Window() {
 
 void Window::SetIcon(std::string_view sprite) {
   const Picture* picture = Atlas::Find(sprite);
-  if (const SurfaceHandle icon = picture ? CutOut(*picture) : nullptr) {
-    SDL_SetWindowIcon(parts->window.get(), icon.get());
-  }
+  if (!picture) return;
+  const auto file = Resources::Find(fmt::format("art/{}@36.png", picture->texture->ArtPage()));
+  parts->icon = std::async(std::launch::async, [file, uv = picture->uv] {
+    SurfaceHandle icon = CutOut(file, uv);
+    // SDL's data for a thread that it did not start.
+    SDL_TLSCleanup();
+    return icon;
+  });
 }
 
 bool Window::WaitForEvent(double seconds) {
@@ -161,6 +172,7 @@ bool Window::WaitForEvent(double seconds) {
 }
 
 void Window::HandleEvents() {
+  parts->TakeIconWhenReady();
   parts->FollowFullScreenRequest();
   for (SDL_Event event; SDL_PollEvent(&event);) parts->Handle(event);
 }
@@ -174,6 +186,13 @@ bool Window::Present() {
   SDL_RenderPresent(parts->renderer.get());
   parts->shown = std::move(list);
   return true;
+}
+
+void Window::Rest() {
+  if (!parts->shown) return;
+  parts->rasterizer.KeepOnlyThoseOf(*parts->shown);
+  // Or the driver would free them only at the next picture.
+  SDL_RenderFlush(parts->renderer.get());
 }
 
 }  // namespace engine

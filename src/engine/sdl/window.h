@@ -25,7 +25,8 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  // Reads the sprite's page of the art, which takes a moment.
+  // Reads the sprite's page of the art on a thread of its own, since that takes a moment; the icon changes
+  // at a later HandleEvents.
   void SetIcon(std::string_view sprite);
 
   // Sleeps until an event is there or the time has passed; tells whether there is one.
@@ -35,6 +36,8 @@ class Window {
 
   // Draws the game, unless the picture would be the same as the last one; tells whether it drew.
   bool Present();
+  // For a picture that stands still: gives back the textures that it does without.
+  void Rest();
 
  private:
   struct Parts;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "engine/base/text.h"
 
@@ -45,11 +45,16 @@ void SyncFolder(const fs::path& folder) {
 std::optional<std::string> Read(const fs::path& file) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return {};
-  const std::ifstream stream(file, std::ios::binary);
+  std::ifstream stream(file, std::ios::binary);
   if (!stream) return {};
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return std::move(content).str();
+  // One read of the size the file had a moment ago, rather than a buffer that copies itself as it grows;
+  // whatever the file has gained since is added after.
+  std::string content(fs::file_size(file, error), '\0');
+  if (error) content.clear();
+  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<size_t>(stream.gcount()));
+  if (stream) content.append(std::istreambuf_iterator<char>(stream), {});
+  return content;
 }
 
 bool Replace(const fs::path& file, std::string_view content, Access access) {

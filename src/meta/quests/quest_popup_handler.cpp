@@ -1,5 +1,7 @@
 #include "meta/quests/quest_popup_handler.h"
 
+#include <cmath>
+
 #include "core/navigation/scene.h"
 #include "engine/text/label.h"
 #include "meta/list_rows.h"
@@ -73,6 +75,9 @@ void QuestPopupHandler::Init() {
 void QuestPopupHandler::Leave() {
   Tweens::Complete(kClaimId);
   GiveBackRows(widgets);
+  // Enough for the next opening, when most quests are not yet claimed; the claimed ones grow to dozens.
+  const size_t rowsInWindow = static_cast<size_t>(std::ceil(kWindowHeight / kRowPitch)) + 1;
+  TNPool::Shrink(QuestWidget::kPoolItem, CMR::QuestManager::Instance().Quests().size() + rowsInWindow);
   QuestWidget::OnAnimation.Remove(*this);
 }
 

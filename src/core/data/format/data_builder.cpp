@@ -1,6 +1,7 @@
 #include "core/data/format/data_builder.h"
 
 #include <fmt/core.h>
+#include <google/protobuf/arena.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
@@ -110,6 +111,7 @@ void FromWire(const wire::Level& in, Data::Level& level) {
   if (in.has_board_chance_percent()) level.boardChancePercent = in.board_chance_percent();
   if (in.has_key()) level.key = in.key();
   if (in.has_author()) level.author = in.author();
+  level.cards.reserve(level.cards.size() + in.cards_size());
   for (const auto& card : in.cards()) FromWire(card, level.cards.emplace_back());
 }
 
@@ -120,6 +122,7 @@ void FromWire(const wire::Pack& in, Data::Pack& pack) {
   if (in.has_name()) pack.name = in.name();
   if (in.has_desc()) pack.desc = in.desc();
   if (in.has_key()) pack.key = in.key();
+  pack.levels.reserve(pack.levels.size() + in.levels_size());
   for (const auto& level : in.levels()) FromWire(level, pack.levels.emplace_back());
 }
 
@@ -131,6 +134,7 @@ void FromWire(const wire::GameData& in, Data::GameData& data) {
 void FromWire(const wire::Root& in, Data::Root& root) {
   RefuseMistyped(in.unknown_fields(), {1, 2});
   FromWire(in.game_data(), root.gameData);
+  root.packs.reserve(root.packs.size() + in.packs_size());
   for (const auto& pack : in.packs()) FromWire(pack, root.packs.emplace_back());
 }
 
@@ -145,7 +149,9 @@ std::string DataBuilder::Write(const Record& record, Zeros zeros) {
 
 template <class Record>
 void DataBuilder::Read(std::string_view bytes, Record& record) {
-  MessageOf<Record> message;
+  // The parsed tree lives only as long as this call: an arena builds and frees it in a few large blocks.
+  google::protobuf::Arena arena;
+  auto& message = *google::protobuf::Arena::CreateMessage<MessageOf<Record>>(&arena);
   if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
     throw Data::FormatError("the level data is cut short or damaged");
   }
