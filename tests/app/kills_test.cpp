@@ -142,11 +142,12 @@ class Kills : public testing::Test, public OutsidePlayer {
   int TotalStars() const { return std::stoi(Property(Find("class name", "Director"), "totalStarCount")); }
 
   // What a start must show before the player does anything: the stored state, and each purchase that the
-  // store had charged but the wallet did not hold, once. False when the life ended too soon to tell.
+  // store had charged but the wallet did not hold, once, whatever popup greets the player. False when the
+  // life ended too soon to tell.
   bool CheckStart(const Life& life, const SavedState& stored) {
     const auto isUp = [&] {
       try {
-        return life.isOver || (IsAlive() && IsOn("MainScene") && IsSettled());
+        return life.isOver || (IsAlive() && SceneName() == "MainScene" && IsSettled());
       } catch (const std::exception&) {
         return false;
       }
@@ -194,7 +195,9 @@ class Kills : public testing::Test, public OutsidePlayer {
 
   void Buy() {
     Click(Find("name", kCoinPacks[std::uniform_int_distribution<size_t>(0, kCoinPacks.size() - 1)(chance)]));
-    if (!Eventually([&] { return ClickIfShown(Chance(0.2) ? "defer" : "buy"); }, 3)) return;
+    // One purchase in five waits for approval, which comes after a while or at the next start.
+    const char* answer = Chance(0.2) ? "defer" : "buy";
+    if (!Eventually([&] { return ClickIfShown(answer); }, 3)) return;
     std::this_thread::sleep_for(200ms);
   }
 

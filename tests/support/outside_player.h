@@ -10,6 +10,7 @@ class OutsidePlayer : public AutomationClient {
  public:
   // The popup in front, or else the scene.
   std::string Screen() const;
+  std::string SceneName() const { return Navigator("CurrentScene"); }
   // No screen is coming or going.
   bool IsSteady() const;
   bool IsOn(const std::string& screen) const { return Screen() == screen && IsSteady(); }
