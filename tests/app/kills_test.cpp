@@ -259,7 +259,7 @@ class Kills : public testing::Test, public OutsidePlayer {
     ASSERT_EQ(status, kKilledStatus) << "The game stopped by itself\n" << life.Output();
     const SavedState after = SavedState::Of(data.Path());
     std::cout << fmt::format("kill {} after {} ms{}: {} coins, {} stars, {} purchases; {}\n", round,
-                             length.count(), checked ? "" : " (in the start)", after.coins,
+                             length.count(), checked ? "" : ", before the start was checked", after.coins,
                              after.TotalStars(), after.ledger.size(),
                              text::Join(std::vector(screensSeen.begin(), screensSeen.end()), " "));
     CheckKill(before, after);
