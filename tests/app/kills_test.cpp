@@ -165,6 +165,7 @@ class Kills : public testing::Test, public OutsidePlayer {
     }
     if (life.isOver) return false;
     EXPECT_EQ(coins, stored.coins + prices.CoinsOf(stored.Undelivered())) << "round " << round;
+    redelivered += std::ssize(stored.Undelivered());
     EXPECT_EQ(stars, stored.TotalStars()) << "round " << round;
     return true;
   }
@@ -271,6 +272,8 @@ class Kills : public testing::Test, public OutsidePlayer {
   int round = 0;
   int levelsStarted = 0;
   int checkedStarts = 0;
+  // Purchases that a kill left charged but undelivered, and a checked start paid.
+  int redelivered = 0;
   std::set<std::string> cards;
   std::set<std::string> screensSeen;
 };
@@ -290,8 +293,9 @@ TEST_F(Kills, NeitherLoseNorDoubleWhatTheGameHadStored) {
   const SavedState last = SavedState::Of(data.Path());
   for (const auto& entry : last.ledger) EXPECT_TRUE(last.delivered.contains(entry.transactionId));
   const int purchases = std::ssize(last.ledger);
-  std::cout << fmt::format("{} kills, {} starts checked, {} purchases, {} coins, {} stars\n", count,
-                           checkedStarts, purchases, last.coins, last.TotalStars());
+  std::cout << fmt::format(
+      "{} kills, {} starts checked, {} purchases of which {} redelivered, {} coins, {} stars\n", count,
+      checkedStarts, purchases, redelivered, last.coins, last.TotalStars());
 }
 
 }  // namespace
