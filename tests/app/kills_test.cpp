@@ -94,7 +94,7 @@ class Life {
 class Kills : public testing::Test, public OutsidePlayer {
  protected:
   void SetUp() override {
-    const LevelGame game({.prepare = [] { lobby::SaveProgress(0, 2); }});
+    const LevelGame game({.prepare = [] { lobby::SaveProgress(0, 0); }});
     prices = ReadPrices();
     Prefs::FlushToDisk();
     std::filesystem::copy(game.DataDir(), data.Path());
