@@ -52,7 +52,7 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
       },
       300));
   EXPECT_LT(std::stoi(Property(board, "CardCount")), dealt);
-  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }));
+  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); })) << "still on " << Screen();
   EXPECT_THAT(Do("PageSource"), testing::HasSubstr("<ResultPopup "));
 }
 
