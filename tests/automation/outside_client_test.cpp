@@ -52,7 +52,8 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
       },
       300));
   EXPECT_LT(std::stoi(Property(board, "CardCount")), dealt);
-  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); })) << "still on " << Screen();
+  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }))
+      << "still on " << Screen() << " with " << Property(board, "CardCount") << " cards left";
   EXPECT_THAT(Do("PageSource"), testing::HasSubstr("<ResultPopup "));
 }
 
