@@ -1,15 +1,19 @@
 // The real program, driven from another process.
 #include <csignal>
-#include <set>
 
 #include "engine/storage/files.h"
-#include "support/automation_client.h"
 #include "support/level_game.h"
+#include "support/outside_player.h"
 #include "support/process.h"
 
 namespace {
 
-class OutsideClient : public testing::Test, public AutomationClient {
+// The end of the program's log, for a failure.
+std::string LastLines(const std::string& log) {
+  return log.substr(log.size() - std::min<size_t>(log.size(), 4000));
+}
+
+class OutsideClient : public testing::Test, public OutsidePlayer {
  protected:
   // The program starts from the save of a player who is past the introductions.
   void SetUp() override {
@@ -31,46 +35,6 @@ class OutsideClient : public testing::Test, public AutomationClient {
     EXPECT_EQ(program->Wait(), 0) << program->Output();
   }
 
-  std::string Navigator(const char* method) const {
-    return Do("CallStatic", {{"class", "Scene"}, {"method", method}});
-  }
-
-  bool IsOn(const std::string& screen) const {
-    const std::string popup = Navigator("CurrentPopup");
-    return (popup.empty() ? Navigator("CurrentScene") : popup) == screen &&
-           Navigator("IsLocked") == "False" && Navigator("IsPopupShowing") == "False";
-  }
-
-  void PressOn(const std::string& screen, const std::string& button) const {
-    ASSERT_TRUE(Eventually([&] { return IsOn(screen); })) << screen;
-    Click(Find("name", button));
-  }
-
-  bool IsShown(const std::string& id) const {
-    return Do("GetElementAttribute", {{"elementId", id}, {"attribute", "displayed"}}) == "true";
-  }
-
-  // Where the game stands, for a failure.
-  std::string LastLines() const {
-    const std::string log = engine::files::Read(data / "cardmere.log").value_or("");
-    return fmt::format("scene {}, popup '{}', locked {}\n{}", Navigator("CurrentScene"),
-                       Navigator("CurrentPopup"), Navigator("IsLocked"),
-                       log.substr(log.size() - std::min<size_t>(log.size(), 4000)));
-  }
-
-  // Takes a card if one fits, else draws, else gives up.
-  void Move(const std::set<std::string>& cards) const {
-    // The first levels stop to explain the undo button.
-    if (const std::string lesson = Find("name", "undoOK"); IsShown(lesson)) return Click(lesson);
-    const std::string stock = Find("name", "stock:DeckHandler");
-    const int open = std::stoi(Property(stock, "OpenRank"));
-    for (const std::string& card : cards) {
-      if (Property(card, "IsVisible") != "True" || Property(card, "willBeRemove") == "True") continue;
-      if (open == 0 || IsNextTo(std::stoi(Property(card, "CardNumber")), open)) return Click(card);
-    }
-    Click(Property(stock, "CardCount") != "0" ? stock : Find("name", "endGame"));
-  }
-
   TempDir data;
   std::optional<Process> program;
 };
@@ -83,11 +47,7 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
   ASSERT_TRUE(Eventually([&] { return Property(scene, "AcceptsInput") == "True"; }));
   const int dealt = std::stoi(Property(board, "CardCount"));
 
-  const std::vector<std::string> found = FindAll("class name", "Card");
-  std::set<std::string> cards;
-  for (const std::string& id : std::set(found.begin(), found.end())) {
-    if (IsShown(id)) cards.insert(Find("id", id + ":Card"));
-  }
+  std::set<std::string> cards = DealtCards();
   EXPECT_EQ(std::ssize(cards), dealt);
 
   ASSERT_TRUE(Eventually(
@@ -97,7 +57,9 @@ TEST_F(OutsideClient, PlaysFromTheHomeScreenToTheResult) {
       },
       300));
   EXPECT_LT(std::stoi(Property(board, "CardCount")), dealt);
-  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); })) << LastLines();
+  ASSERT_TRUE(Eventually([&] { return IsOn("ResultPopup"); }))
+      << "still on " << Screen() << " with " << Property(board, "CardCount") << " cards left\n"
+      << LastLines(engine::files::Read(data / "cardmere.log").value_or(""));
   EXPECT_THAT(Do("PageSource"), testing::HasSubstr("<ResultPopup "));
 }
 

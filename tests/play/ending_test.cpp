@@ -12,6 +12,8 @@ using testing::ElementsAre;
 namespace {
 
 const Attempt kOnlyTheFirstFits{.openRank = 4, .stockRanks = {10, 10, 10, 10, 4}};
+// For the tower of 5, 6 and 7 so stacked: the combos, the stock and the level.
+constexpr int kTowerWon = (1 + 2 + 3) + (10 + 20 + 30 + 40 + 50) + 500;
 
 const Data::Level& Entry(int packIndex, int levelIndex) {
   return DataContainer::Data().packs.at(packIndex).levels.at(levelIndex);
@@ -54,7 +56,7 @@ TEST(Ending, AClearPaysForCombosStockAndLevelAndIsSaved) {
   for (const int rank : {5, 6, 7}) game.TapCard(rank);
   AwaitResult(game);
 
-  constexpr int kWon = (1 + 2 + 3) + (10 + 20 + 30 + 40 + 50) + 500;
+  constexpr int kWon = kTowerWon;
   EXPECT_EQ(game.TextOf("ResultPopup/title"), "Kelp Forest - 2");
   EXPECT_EQ(game.TextOf("ResultPopup/won"), std::to_string(kWon));
   EXPECT_EQ(game.TextOf("ResultPopup/coins"), "1,656");
@@ -64,6 +66,21 @@ TEST(Ending, AClearPaysForCombosStockAndLevelAndIsSaved) {
   game.KillAndRestart();
   lobby::AwaitScene(game, "MainScene");
   EXPECT_EQ(Coins(), 1000 + kWon);
+  EXPECT_TRUE(Entry(3, 1).record().isClear);
+  EXPECT_EQ(Entry(3, 1).record().starCount, 3);
+  EXPECT_EQ(Progress(), std::pair(3, 2));
+}
+
+TEST(Ending, AKillWhileTheClearIsCelebratedKeepsTheClearWithItsCoins) {
+  PlayGame game(Tower({5, 6, 7}), kOnlyTheFirstFits);
+  game.SetOwned("coin", 1000);
+  for (const int rank : {5, 6, 7}) game.TapCard(rank);
+  ASSERT_TRUE(game.WaitUntil([] { return Coins() == 1000 + kTowerWon; }));
+  ASSERT_FALSE(game.IsShown("ResultPopup"));
+
+  game.KillAndRestart();
+  lobby::AwaitScene(game, "MainScene");
+  EXPECT_EQ(Coins(), 1000 + kTowerWon);
   EXPECT_TRUE(Entry(3, 1).record().isClear);
   EXPECT_EQ(Entry(3, 1).record().starCount, 3);
   EXPECT_EQ(Progress(), std::pair(3, 2));

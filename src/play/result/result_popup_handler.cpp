@@ -81,7 +81,6 @@ void ResultPopupHandler::ShowClear(const AttemptResult& result) {
   SetAllActive(clearObjs, true);
   const int starCount = std::clamp(result.stars, 0, static_cast<int>(stars.size()));
   StartRoutine(CoAnimationClear(starCount));
-  RecordClear(result.level, starCount);
 }
 
 void ResultPopupHandler::ShowVideoButton(bool isShown) {

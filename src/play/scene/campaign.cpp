@@ -101,6 +101,4 @@ void RecordClear(const Data::Level& level, int stars) {
   KeepBestStars(record, stars);
   level.SaveContext();
   if (PackOf(level)) AdvanceTo(PlaceAfter(level));
-  // The coins of the clear are stored already, and the result may stay on screen for long.
-  Prefs::Flush();
 }

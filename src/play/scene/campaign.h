@@ -18,5 +18,6 @@ bool EarnsChest(const Data::Level& level);
 
 // Keeps the streaks of this run, which the stock's chance follows.
 void CountInStreaks(bool isClear);
-// Turns a clear into saved progress: the level's record, the stars, the quests and the current level.
+// Turns a clear into progress: the level's record, the stars, the quests and the current level. The caller
+// flushes them, together with the coins of the clear.
 void RecordClear(const Data::Level& level, int stars);

@@ -85,6 +85,9 @@ void PlaySceneHandler::LogResult(bool isClear, int stockCount) {
 }
 
 void PlaySceneHandler::ShowClearBanner() {
+  // The wallet's flush stores the clear with its coins, so that a kill keeps both or neither. The banner and
+  // the result that follow it take a while.
+  RecordClear(currentLeveldata, scoreHandler->StarCount());
   const int reward = ClearReward();
   auto* banner = TNPool::GetItem<LevelClearEffect>(LevelClearEffect::kPoolItem, &GetObject());
   if (!banner) return QueueResultPopup(true);

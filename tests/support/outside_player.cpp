@@ -1,0 +1,65 @@
+#include "support/outside_player.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules/ranks.h"
+#include "support/process.h"
+
+std::string OutsidePlayer::Navigator(const char* method) const {
+  return Do("CallStatic", {{"class", "Scene"}, {"method", method}});
+}
+
+std::string OutsidePlayer::Screen() const {
+  const std::string popup = Navigator("CurrentPopup");
+  return popup.empty() ? Navigator("CurrentScene") : popup;
+}
+
+bool OutsidePlayer::IsSteady() const {
+  return Navigator("IsLocked") == "False" && Navigator("IsPopupShowing") == "False";
+}
+
+void OutsidePlayer::PressOn(const std::string& screen, const std::string& button) const {
+  ASSERT_TRUE(Eventually([&] { return IsOn(screen); })) << screen;
+  Click(Find("name", button));
+}
+
+bool OutsidePlayer::IsShown(const std::string& id) const {
+  return Do("GetElementAttribute", {{"elementId", id}, {"attribute", "displayed"}}) == "true";
+}
+
+bool OutsidePlayer::ClickIfShown(const std::string& name) const {
+  const Reply found = Ask("FindElement", {{"strategy", "name"}, {"selector", name}});
+  if (found.status != "0") return false;
+  const std::string id = Find("name", name);
+  if (!IsShown(id)) return false;
+  Click(id);
+  return true;
+}
+
+std::set<std::string> OutsidePlayer::DealtCards() const {
+  const std::vector<std::string> found = FindAll("class name", "Card");
+  std::set<std::string> cards;
+  for (const std::string& id : std::set(found.begin(), found.end())) {
+    if (IsShown(id)) cards.insert(Find("id", id + ":Card"));
+  }
+  return cards;
+}
+
+void OutsidePlayer::Move(std::set<std::string>& cards) const {
+  // The first levels stop to explain the undo button.
+  if (ClickIfShown("undoOK")) return;
+  const std::string stock = Find("name", "stock:DeckHandler");
+  const int open = std::stoi(Property(stock, "OpenRank"));
+  for (auto card = cards.begin(); card != cards.end();) {
+    if (Property(*card, "IsVisible") != "True") {
+      ++card;
+    } else if (Property(*card, "willBeRemove") == "True") {
+      card = cards.erase(card);
+    } else if (open == 0 || IsNextTo(std::stoi(Property(*card, "CardNumber")), open)) {
+      return Click(*card);
+    } else {
+      ++card;
+    }
+  }
+  Click(Property(stock, "CardCount") != "0" ? stock : Find("name", "endGame"));
+}
