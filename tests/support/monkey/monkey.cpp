@@ -121,7 +121,7 @@ void Monkey::ProveWayOn() {
     game->Wait(kStepSeconds);
     if (engine::Application::IsQuitting()) game->Restart();
   }
-  ASSERT_TRUE(IsInLevel(*game)) << "No way into a level from " << Place();
+  ASSERT_TRUE(IsInLevel(*game)) << "No way into a level from " << Place() << "; " << WhatHoldsTheBoard(*game);
   if (!isStocked) Stock(random);
   isStocked = true;
 }

@@ -34,6 +34,8 @@ void MendServices();
 // The sensible player who proves that there is a way on (way_on.cpp).
 // A level is dealt, and the board takes a tap.
 bool IsInLevel(const Game& game);
+// For a failure: what keeps a tap from the board.
+std::string WhatHoldsTheBoard(const Game& game);
 // One step from wherever the game stands towards a level.
 void StepTowardsLevel(Game& game);
 

@@ -1,8 +1,10 @@
+#include "board/cards/card_handler.h"
 #include "board/play_state.h"
 #include "board/stock/deck_handler.h"
 #include "core/navigation/scene.h"
 #include "core/util/common_func.h"
 #include "engine/canvas/controls.h"
+#include "engine/input/box_collider.h"
 #include "services/face.h"
 #include "support/level_game.h"
 #include "support/lobby.h"
@@ -45,6 +47,12 @@ void LeavePopup(Game& game, const std::string& popup) {
   if (!TryTap(game, popup + "/close")) game.Back();
 }
 
+// The map's lesson points at the quests; otherwise the way home is the shortest.
+void LeaveMap(Game& game) {
+  if (game.IsShown("PackageScene/hint") && TryTap(game, "PackageScene/quest")) return;
+  if (!TryTap(game, "PackageScene/close")) game.Back();
+}
+
 // Lessons wait for their own button.
 void TakeTheLesson(Game& game) {
   for (const char* path : {"PlayScene/skip", "PlayScene/ok", "PlayScene/undoOK"}) {
@@ -60,8 +68,17 @@ bool IsInLevel(const Game& game) {
   DeckHandler* stock = DeckHandler::Existing();
   if (!stock || !stock->CurrentDeck || *PlayState::isLock) return false;
   if (TakesATap(game, stock->GetObject())) return true;
-  return std::ranges::any_of(LevelGame::PlayableCards(),
+  // A card that does not fit takes the tap too, as a miss; with the hammer, any card does.
+  return std::ranges::any_of(CardHandler::Instance().VisibleCardList(),
                              [&](const Ref<Card>& card) { return TakesATap(game, card->GetObject()); });
+}
+
+std::string WhatHoldsTheBoard(const Game& game) {
+  const DeckHandler* stock = DeckHandler::Existing();
+  if (!stock || !stock->CurrentDeck) return "no deal";
+  const BoxCollider* front = BoxCollider::At(game.ScreenPointOf(stock->GetObject()));
+  return fmt::format("play locked {}, using item {}, over the stock {}", *PlayState::isLock,
+                     static_cast<int>(*PlayState::UsingItem), front ? front->GetObject().Path() : "nothing");
 }
 
 void StepTowardsLevel(Game& game) {
@@ -73,7 +90,7 @@ void StepTowardsLevel(Game& game) {
   if (!popup.empty()) return LeavePopup(game, popup);
   const std::string scene = lobby::SceneName();
   if (scene == "MainScene") TryTap(game, "MainScene/play");
-  if (scene == "PackageScene") game.Back();
+  if (scene == "PackageScene") LeaveMap(game);
   if (scene == "PlayScene") TakeTheLesson(game);
 }
 
