@@ -55,7 +55,7 @@ Action SomeProgress(Random chance) {
   };
 }
 
-void Stock(Random& random) {
+void FillTheWallet(Random& random) {
   for (const char* item : {"hammer", "wave", "joker", "undo", "5morecard", "highlight", "bomb"})
     lobby::SetOwned(item, random.Below(3));
   lobby::SetOwned("coin", random.Below(40'000));
@@ -122,6 +122,6 @@ void Monkey::ProveWayOn() {
     if (engine::Application::IsQuitting()) game->Restart();
   }
   ASSERT_TRUE(IsInLevel(*game)) << "No way into a level from " << Place() << "; " << WhatHoldsTheBoard(*game);
-  if (!isStocked) Stock(random);
+  if (!isStocked) FillTheWallet(random);
   isStocked = true;
 }

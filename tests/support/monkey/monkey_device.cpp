@@ -11,6 +11,8 @@ namespace {
 // From a squarish monitor to the widest that are sold.
 constexpr float kAspects[] = {5.f / 4, 4.f / 3, 3.f / 2, 16.f / 10, 16.f / 9, 2, 21.f / 9, 32.f / 9};
 
+constexpr const char* kExpiredAdError = "admob_is_not_loaded";
+
 LocalAdvertising& AdNetwork() { return Game::Service<Advertising, LocalAdvertising>(); }
 LocalPurchasing& Store() { return Game::Service<Purchasing, LocalPurchasing>(); }
 
@@ -49,7 +51,7 @@ void JumpTheClock(Game& game, Random& random) {
   game.MoveClock(random.Below(4) == 0 ? TimeSpan::Seconds(-span.TotalSeconds()) : span);
 }
 
-void FailAService(Game&, Random& random) {
+void FailAService(Game& game, Random& random) {
   switch (random.Below(5)) {
     case 0:
       Settings::Current().online = !Settings::Current().online;
@@ -59,6 +61,8 @@ void FailAService(Game&, Random& random) {
       break;
     case 2:
       AdNetwork().ExpireLoadedAds();
+      // An interstitial that is found expired as it is shown asserts, and then answers as one that failed.
+      game.AllowError(kExpiredAdError);
       break;
     case 3:
       Store().isAvailable = !Store().isAvailable;
