@@ -55,6 +55,19 @@ TEST_F(ReadyPopup, TakesATicketBeforeCoinsAndNothingFromWhoBacksOut) {
   EXPECT_EQ(Coins(), 700);
 }
 
+// Another popup may still be opening over it, as when a purchase is delivered again at start.
+TEST_F(ReadyPopup, EntersOnceTheWayIsClearForAPlayPaidWhileAnotherPopupOpens) {
+  Open(0, 1, 1000, 0);
+  Scene::ShowPopup("SettingPopup");
+  game.Get("ReadyPopup").SendMessage("OnClickPlay");
+  lobby::AwaitPopup(game, "SettingPopup");
+  game.Tap("SettingPopup/close");
+  game.Frames(3);
+  game.Back();
+  EXPECT_EQ(Answer(), kNoBoosters);
+  EXPECT_EQ(Coins(), 700);
+}
+
 TEST_F(ReadyPopup, SendsAPoorPlayerToTheStoreOrInThroughAVideo) {
   Open(0, 1, 299, 0);
   game.Tap("ReadyPopup/play");

@@ -45,6 +45,19 @@ TEST(GameServices, TheSignInIsRememberedUntilThePlayerSignsOut) {
   EXPECT_FALSE(Service().IsSignedIn());
 }
 
+TEST(GameServices, ASignOutAtOnceAfterTheSignInAsksForNoStats) {
+  Game game = lobby::AtHome();
+  OpenPopup(game);
+  game.Tap("GooglePlayPopup/sign");
+  game.Tap("GameServicesSignIn/accept");
+  ASSERT_TRUE(game.WaitUntil([] { return Service().IsSignedIn(); }));
+  // In the frame of the answer, before the stats are asked for.
+  game.Get("GooglePlayPopup").SendMessage("OnClickSign");
+  game.Frames(5);
+  EXPECT_FALSE(Service().IsSignedIn());
+  EXPECT_THAT(EventValuesOf(game, "PLAYER_STAT"), IsEmpty());
+}
+
 TEST(GameServices, ARefusedOrOfflineSignInLeavesThePopupUsable) {
   Game game = lobby::AtHome();
   OpenPopup(game);

@@ -1,5 +1,7 @@
 #include "core/navigation/handlers.h"
 
+#include "core/navigation/scene.h"
+
 const ClassTable& SceneHandler::Class() const {
   static const ClassTable table = Describe<SceneHandler>("SceneHandler", Component::Class())
                                       .Message("DoDataExchange", &SceneHandler::DoDataExchange)
@@ -16,6 +18,15 @@ const ClassTable& PopupHandler::Class() const {
                                       .Message("OnLeavePopup", &PopupHandler::OnLeavePopup)
                                       .Message("OnEscape", &PopupHandler::OnEscape);
   return table;
+}
+
+void PopupHandler::CloseWhenAllowed(Value result) { StartRoutine(CoCloseWhenAllowed(std::move(result))); }
+
+Routine PopupHandler::CoCloseWhenAllowed(Value result) {
+  while (Scene::IsPopupShowing() || Scene::IsPopupClosing() || Scene::CurrentPopup() != &GetObject()) {
+    co_await NextFrame{};
+  }
+  Scene::ClosePopup(GetObject().Name(), std::move(result));
 }
 
 const ClassTable& OverlayHandler::Class() const {

@@ -73,6 +73,14 @@ class PopupHandler : public Component, public IPopupWnd {
   void OnLeavePopup() override {}
   // The back key.
   virtual void OnEscape() {}
+
+ protected:
+  // Closes the popup as soon as the navigator allows it, which is once no popup opens or closes and this one
+  // is on top. A refused close would leave a popup on screen that no longer answers to anything.
+  void CloseWhenAllowed(Value result = {});
+
+ private:
+  Routine CoCloseWhenAllowed(Value result);
 };
 
 class OverlayHandler : public Component, public IUIOverlay {

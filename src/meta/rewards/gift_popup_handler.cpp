@@ -31,11 +31,3 @@ void GiftPopupHandler::FlyGiftCoins(const Transform& start, const Transform& goa
   if (isArced) flight.via = {{flight.from.x - 1, flight.from.y + 2, flight.to.z}};
   FlyCoins(*this, flight, std::move(onArrival));
 }
-
-// A refused close would leave a popup on screen that no longer answers to anything.
-Routine GiftPopupHandler::CoClose() {
-  while (Scene::IsPopupShowing() || Scene::IsPopupClosing() || Scene::CurrentPopup() != &GetObject()) {
-    co_await NextFrame{};
-  }
-  Scene::ClosePopup(GetObject().Name());
-}

@@ -21,11 +21,8 @@ class GiftPopupHandler : public PopupHandler {
   bool IsSettled() const { return isClick; }
   // Flies coins in front of the popup, straight or in an arc, for a second.
   void FlyGiftCoins(const Transform& start, const Transform& goal, bool isArced, Action onArrival);
-  // Closes the popup as soon as the navigator allows it.
-  void Close() { StartRoutine(CoClose()); }
+  void Close() { CloseWhenAllowed(); }
 
  private:
-  Routine CoClose();
-
   bool isClick = false;
 };

@@ -56,6 +56,7 @@ void ReadyPopupHandler::OnEnterPopup(const Value& param) {
   RedrawFunds(false);
   // Without a level, all that the popup can do is close.
   isClick = !level;
+  isEntering = false;
   if (!level) return;
 
   const Data::Level::Record& record = level->record();
@@ -185,7 +186,8 @@ void ReadyPopupHandler::OnClickVideoPlay() {
 void ReadyPopupHandler::EnterLevel() {
   const Boosters selection{hightlightItem->IsUse ? ITEM::HIGHLIGHT : ITEM::NONE,
                            bombItem->IsUse ? ITEM::BOMB : ITEM::NONE};
-  Scene::ClosePopup(kName, selection);
+  isEntering = true;
+  CloseWhenAllowed(selection);
 }
 
 bool ReadyPopupHandler::IsPossibleVideoPlay() {
@@ -199,7 +201,9 @@ void ReadyPopupHandler::IncreaseVideoShowCount() {
   Prefs::Flush();
 }
 
-void ReadyPopupHandler::OnEscape() { Scene::ClosePopup(kName); }
+void ReadyPopupHandler::OnEscape() {
+  if (!isEntering) Scene::ClosePopup(kName);
+}
 
 void ReadyPopupHandler::OnClickClose() {
   TNSoundHelper::Play("btn_click");

@@ -63,6 +63,8 @@ class ReadyPopupHandler : public PopupHandler {
   Data::Level levelData;
   // A press is being handled. It stays set once the fare is paid, so that nobody pays twice.
   bool isClick = false;
+  // Paid for, and closing as soon as the navigator allows; the back key may no longer take the level away.
+  bool isEntering = false;
   // The booster that this level introduces is preselected.
   bool isTutorial = false;
 };

@@ -80,8 +80,9 @@ void SocialPlatformContext::Authenticate(std::function<void(bool)> callback) {
     SetAutoSocialAuth(isSuccess);
     Platform::SafeCallback(callback, isSuccess);
     if (!isSuccess) return;
+    // The player may have signed out again by then.
     TaskManager::DoNextFrame([self] {
-      if (self) self->SendPlayerStatData();
+      if (self && self->Authenticated()) self->SendPlayerStatData();
     });
   });
 }

@@ -1,0 +1,97 @@
+#include "board/cards/card_handler.h"
+#include "board/play_state.h"
+#include "board/stock/deck_handler.h"
+#include "core/navigation/scene.h"
+#include "core/util/common_func.h"
+#include "engine/canvas/controls.h"
+#include "engine/input/box_collider.h"
+#include "services/face.h"
+#include "support/level_game.h"
+#include "support/lobby.h"
+#include "support/monkey/monkey_moves.h"
+
+using engine::canvas::Toggle;
+
+namespace monkey {
+namespace {
+
+bool TryTap(Game& game, Object* object) {
+  const std::optional<Vec2> point = object ? game.TapPoint(*object) : std::nullopt;
+  if (point) game.TapAt(*point);
+  return point.has_value();
+}
+
+bool TryTap(Game& game, std::string_view path) { return TryTap(game, game.Find(path)); }
+
+bool TakesATap(const Game& game, Object& object) { return game.TapPoint(object).has_value(); }
+
+// Ticks whatever the dialog asks to be ticked, then starts.
+void AnswerConsent(Game& game) {
+  for (Toggle* toggle : game.Get("TNConsent").GetAllInChildren<Toggle>()) {
+    if (!toggle->IsOn()) {
+      TryTap(game, &toggle->GetObject());
+      return;
+    }
+  }
+  TryTap(game, "TNConsent/start");
+}
+
+// A player short of coins would buy some; here they are simply given.
+void PayForTheLevel(Game& game) {
+  if (lobby::Owned("coin") < CommonFunc::GetLevelCost()) lobby::SetOwned("coin", CommonFunc::GetLevelCost());
+  TryTap(game, "ReadyPopup/play");
+}
+
+void LeavePopup(Game& game, const std::string& popup) {
+  if (popup == "ReadyPopup") return PayForTheLevel(game);
+  if (!TryTap(game, popup + "/close")) game.Back();
+}
+
+// The map's lesson points at the quests; otherwise the way home is the shortest.
+void LeaveMap(Game& game) {
+  if (game.IsShown("PackageScene/hint") && TryTap(game, "PackageScene/quest")) return;
+  if (!TryTap(game, "PackageScene/close")) game.Back();
+}
+
+// Lessons wait for their own button.
+void TakeTheLesson(Game& game) {
+  for (const char* path : {"PlayScene/skip", "PlayScene/ok", "PlayScene/undoOK"}) {
+    if (TryTap(game, path)) return;
+  }
+}
+
+}  // namespace
+
+bool IsInLevel(const Game& game) {
+  if (lobby::SceneName() != "PlayScene" || Scene::IsPopupOpen() || Face::Top() || Scene::IsLocked())
+    return false;
+  DeckHandler* stock = DeckHandler::Existing();
+  if (!stock || !stock->CurrentDeck || *PlayState::isLock) return false;
+  if (TakesATap(game, stock->GetObject())) return true;
+  // A card that does not fit takes the tap too, as a miss; with the hammer, any card does.
+  return std::ranges::any_of(CardHandler::Instance().VisibleCardList(),
+                             [&](const Ref<Card>& card) { return TakesATap(game, card->GetObject()); });
+}
+
+std::string WhatHoldsTheBoard(const Game& game) {
+  const DeckHandler* stock = DeckHandler::Existing();
+  if (!stock || !stock->CurrentDeck) return "no deal";
+  const BoxCollider* front = BoxCollider::At(game.ScreenPointOf(stock->GetObject()));
+  return fmt::format("play locked {}, using item {}, over the stock {}", *PlayState::isLock,
+                     static_cast<int>(*PlayState::UsingItem), front ? front->GetObject().Path() : "nothing");
+}
+
+void StepTowardsLevel(Game& game) {
+  if (TryTap(game, "HouseAd/close")) return;
+  if (Face::Top()) return game.Back();
+  if (game.IsShown("TNConsent/start")) return AnswerConsent(game);
+  if (TryTap(game, "TNConsent/save")) return;
+  const std::string popup = lobby::PopupName();
+  if (!popup.empty()) return LeavePopup(game, popup);
+  const std::string scene = lobby::SceneName();
+  if (scene == "MainScene") TryTap(game, "MainScene/play");
+  if (scene == "PackageScene") LeaveMap(game);
+  if (scene == "PlayScene") TakeTheLesson(game);
+}
+
+}  // namespace monkey
