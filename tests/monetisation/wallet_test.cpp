@@ -121,7 +121,9 @@ TEST(Catalogue, PricesAreShownWithoutCurrencySymbols) {
   const std::pair<const char*, const char*> cases[] = {{"", "USD 1.99"},
                                                        {"USD $1.99", "USD 1.99"},
                                                        {" KRW ₩1,200 ", "KRW 1,200"},
-                                                       {"EUR 1,99 €", "EUR 1,99 "}};
+                                                       {"EUR 1,99 €", "EUR 1,99 "},
+                                                       {"EUR 1\u202f234,56\u00a0€", "EUR 1 234,56 "},
+                                                       {"\u3000EUR 2,99\u2009", "EUR 2,99"}};
   for (const auto& [fromStore, shown] : cases) {
     const ShopItem item{.price = "1.99", .serverPrice = fromStore};
     EXPECT_EQ(ServerPriceGetter::GetPrice(&item), shown);
