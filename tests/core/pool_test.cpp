@@ -55,6 +55,7 @@ TEST_F(Pool, WarmsUpAndStartsAfreshAfterAClear) {
 
 TEST_F(Pool, ShrinksToTheIdleItemsThatItKeepsAndLeavesThoseInUse) {
   std::vector<Ref<Object>> items;
+  items.reserve(5);
   for (int i = 0; i < 5; ++i) items.emplace_back(TNPool::GetItem("Pearl"));
   for (int i = 0; i < 4; ++i) TNPool::Abandon(*items[i]);
   TNPool::Shrink("pearl", 2);

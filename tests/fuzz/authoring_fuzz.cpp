@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CompileFolder(input);
         break;
     }
+    // NOLINTNEXTLINE(bugprone-empty-catch): refusing bad input is the expected outcome
   } catch (const Data::FormatError&) {
   }
   return 0;

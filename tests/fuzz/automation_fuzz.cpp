@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       body.params.Number(name);
       body.params.Flag(name);
     }
-  } catch (const std::invalid_argument&) {
+  } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch): refusing bad input is the
+                                            // expected outcome
   }
   return 0;
 }

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Session session;
   try {
     if (session.Enter(session.Load(std::move(level)))) session.Play();
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): see below
     // The driver found no way to go on, which a broken level may well leave.
   }
   Scene::ChangeTo("MainScene");

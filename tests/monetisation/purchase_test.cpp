@@ -163,6 +163,7 @@ std::vector<std::string> TilesFromTheLeft(Game& game) {
   std::ranges::stable_sort(tiles, {},
                            [](const Object* tile) { return std::lround(tile->GetTransform().Position().x); });
   std::vector<std::string> names;
+  names.reserve(tiles.size());
   for (const Object* tile : tiles) names.push_back(tile->Name());
   return names;
 }

@@ -46,7 +46,7 @@ struct Window {
 // open card.
 struct Room {
   Rect view;
-  float topBarBottom;
+  float topBarBottom = 0;
   Rect stock;
 };
 

@@ -40,6 +40,7 @@ Data::Level LevelOf(const std::vector<Spot>& spots) {
 Data::Level Tower(const std::vector<int>& ranks) {
   std::vector<Spot> spots;
   const int count = static_cast<int>(ranks.size());
+  spots.reserve(ranks.size());
   for (int i = 0; i < count; ++i) spots.push_back({11 - count / 2 + i, 2, count - i, ranks[i]});
   return LevelOf(spots);
 }
@@ -47,6 +48,7 @@ Data::Level Tower(const std::vector<int>& ranks) {
 Data::Level Row(const std::vector<int>& ranks) {
   std::vector<Spot> spots;
   const int count = static_cast<int>(ranks.size());
+  spots.reserve(ranks.size());
   for (int i = 0; i < count; ++i) spots.push_back({12 - count + 2 * i, 2, 1, ranks[i]});
   return LevelOf(spots);
 }

@@ -51,11 +51,10 @@ void OutsidePlayer::Move(std::set<std::string>& cards) const {
   const std::string stock = Find("name", "stock:DeckHandler");
   const int open = std::stoi(Property(stock, "OpenRank"));
   for (auto card = cards.begin(); card != cards.end();) {
-    if (Property(*card, "IsVisible") != "True") {
-      ++card;
-    } else if (Property(*card, "willBeRemove") == "True") {
+    const bool shown = Property(*card, "IsVisible") == "True";
+    if (shown && Property(*card, "willBeRemove") == "True") {
       card = cards.erase(card);
-    } else if (open == 0 || IsNextTo(std::stoi(Property(*card, "CardNumber")), open)) {
+    } else if (shown && (open == 0 || IsNextTo(std::stoi(Property(*card, "CardNumber")), open))) {
       return Click(*card);
     } else {
       ++card;

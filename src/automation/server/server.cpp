@@ -41,6 +41,7 @@ void Server::AddActionHandlers() {
   for (auto& [name, kind] : Requests::AllKinds()) AddActionHandler(name, std::move(kind));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): kind is moved into the map, not only read
 void Server::AddActionHandler(const std::string& name, RequestKind kind) {
   if (m_requestCommands.try_emplace(name, std::move(kind)).second) requestCommands.push_back(name);
 }

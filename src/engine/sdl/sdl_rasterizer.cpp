@@ -129,6 +129,7 @@ void SdlRasterizer::LoadMissingArt(const DrawList& list) {
   }
   if (missing.size() < 2) return;
   std::vector<std::pair<TexturePtr, std::future<SurfaceHandle>>> decodings;
+  decodings.reserve(missing.size());
   for (const auto& [_, source] : missing) {
     decodings.emplace_back(source, std::async(std::launch::async, DecodeOnAThreadOfItsOwn,
                                               ArtDecoding(source->ArtPage(), scale)));

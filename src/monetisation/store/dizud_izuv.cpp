@@ -82,7 +82,7 @@ void DizudIzuv::ReportPreparation(const std::string& result) {
   FirebaseAnalyticsHelper::logEvent("DizudIzuv.PrepareStore", {Outcome(result), result});
 }
 
-void DizudIzuv::AskForBuy(std::string priceID, bool consumable, ResultCallback callback) {
+void DizudIzuv::AskForBuy(const std::string& priceID, bool consumable, ResultCallback callback) {
   const ShopItem* shopItem = Context::DizudIzuv()->GetShopItemByPriceID(priceID);
   if (!Debugger::Assert(!priceID.empty(), "DizudIzuv.AskForBuy::priceID is null") ||
       !Debugger::Assert(shopItem, "DizudIzuv.AskForBuy::Invalied priceID : " + priceID)) {

@@ -17,7 +17,7 @@ class DizudIzuv {
   // Tells analytics how a preparation has ended.
   static void ReportPreparation(const std::string& result);
   // Before the store is up the caller hears "Uninitialized", and later the result of a second try.
-  static void AskForBuy(std::string priceID, bool consumable, ResultCallback callback);
+  static void AskForBuy(const std::string& priceID, bool consumable, ResultCallback callback);
 
   static void DisableCashPurchase();
   static void DisableShopItemByPriceID(std::string_view priceID);

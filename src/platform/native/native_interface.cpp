@@ -129,9 +129,9 @@ void NativeInterface::ShowShare(const std::string& title, const std::string& mes
   Bridge::ShowShare(title, message, texture, std::move(callback));
 }
 
-void NativeInterface::ChoosePhotoAlbum(PathCallback callback) {
+void NativeInterface::ChoosePhotoAlbum(const PathCallback& callback) {
   Platform::SetRecoverPoint("photoalbum");
-  Bridge::ChoosePhotoAlbum(std::move(callback));
+  Bridge::ChoosePhotoAlbum(callback);
 }
 
 void NativeInterface::TakePhoto(int width, int height, const std::string& fileName, PathCallback callback) {

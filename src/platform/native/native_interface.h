@@ -58,7 +58,7 @@ class NativeInterface {
   static void ShowShare(const std::string& title, const std::string& message, const engine::Texture& texture,
                         BoolCallback callback);
 
-  static void ChoosePhotoAlbum(PathCallback callback);
+  static void ChoosePhotoAlbum(const PathCallback& callback);
   static void TakePhoto(int width, int height, const std::string& fileName, PathCallback callback);
   static void SelectAlbum(int width, int height, const std::string& fileName, PathCallback callback);
 

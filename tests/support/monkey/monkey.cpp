@@ -40,7 +40,8 @@ Move AnyMove(Random& random) {
   for (const WeightedMove& entry : kMoves) total += entry.weight;
   int roll = random.Below(total);
   for (const WeightedMove& entry : kMoves) {
-    if ((roll -= entry.weight) < 0) return entry.move;
+    roll -= entry.weight;
+    if (roll < 0) return entry.move;
   }
   return kMoves[0].move;
 }
