@@ -96,7 +96,7 @@ void Daily7RewardPopupHandler::ShowStep(int step) {
 }
 
 void Daily7RewardPopupHandler::TakeStep(Press press) {
-  if (Accept(press)) GetItem(false, [this] { Close(); });
+  if (Accept(press)) GetItem(false, [this] { CloseWhenAllowed(); });
 }
 
 void Daily7RewardPopupHandler::OnClickVideo() {
@@ -104,7 +104,7 @@ void Daily7RewardPopupHandler::OnClickVideo() {
   const auto onEarned = [this] {
     GetItem(true, [this] {
       kDailyVideo.LogReceive();
-      Close();
+      CloseWhenAllowed();
     });
   };
   kDailyVideo.Show(*this, onEarned, [this] { AllowAnotherPress(); });
@@ -113,7 +113,7 @@ void Daily7RewardPopupHandler::OnClickVideo() {
 // The day and the count go out with the wallet's flush, so that no crash can pay a step twice.
 void Daily7RewardPopupHandler::GetItem(bool isDouble, Action onComplete) {
   const int step = StepsTaken();
-  if (step == kSteps) return Close();
+  if (step == kSteps) return CloseWhenAllowed();
   const int count = itemCount[step] * (isDouble ? 2 : 1);
   rewardText->SetText(fmt::format("x{}", count));
   kLastStep.SetToday();

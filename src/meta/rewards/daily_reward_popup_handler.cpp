@@ -149,10 +149,10 @@ void DailyRewardPopupHandler::ShowClaimButtons() {
 // Leaving before the pick keeps the reward for later in the day.
 void DailyRewardPopupHandler::ClaimOrLeave(Press press) {
   if (!Accept(press)) return;
-  if (!isOpen) return Close();
+  if (!isOpen) return CloseWhenAllowed();
   ClaimAnimation([this] {
     RewardClaim(rewardValue, "dailyreward");
-    Close();
+    CloseWhenAllowed();
   });
 }
 
@@ -163,7 +163,7 @@ void DailyRewardPopupHandler::OnClickVideo() {
     ClaimAnimation([this] {
       RewardClaim(rewardValue * 2, "dailyreward_video");
       kDailyVideo.LogReceive();
-      Close();
+      CloseWhenAllowed();
     });
   };
   kDailyVideo.Show(*this, onEarned, [this] { AllowAnotherPress(); });

@@ -21,7 +21,6 @@ class GiftPopupHandler : public PopupHandler {
   bool IsSettled() const { return isClick; }
   // Flies coins in front of the popup, straight or in an arc, for a second.
   void FlyGiftCoins(const Transform& start, const Transform& goal, bool isArced, Action onArrival);
-  void Close() { CloseWhenAllowed(); }
 
  private:
   bool isClick = false;

@@ -33,10 +33,10 @@ void UpdatePopupHandler::OnLeavePopup() { TNSoundHelper::Play("popup"); }
 void UpdatePopupHandler::OnClickClaim() {
   if (!Accept(Press::SILENT)) return;
   Grant(rewardItem, rewardValue, "updatereward", LOG_FROM::UPDATE_REWARD);
-  if (rewardItem != "coin") return Close();
-  FlyGiftCoins(*coinStartTrans, *coinGoalTrans, /*isArced=*/true, [this] { Close(); });
+  if (rewardItem != "coin") return CloseWhenAllowed();
+  FlyGiftCoins(*coinStartTrans, *coinGoalTrans, /*isArced=*/true, [this] { CloseWhenAllowed(); });
 }
 
 void UpdatePopupHandler::OnClickClose() {
-  if (Accept(Press::BUTTON)) Close();
+  if (Accept(Press::BUTTON)) CloseWhenAllowed();
 }

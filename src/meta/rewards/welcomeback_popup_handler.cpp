@@ -28,5 +28,5 @@ void WelcomebackPopupHandler::TakeGift(Press press) {
   if (!Accept(press)) return;
   Prefs::SetString(KEY, Clock::Now().Format());
   Grant(rewardItem, rewardValue, "welcomeback", LOG_FROM::WELCOME_BACK);
-  RunAfter(0, [this] { Close(); });
+  RunAfter(0, [this] { CloseWhenAllowed(); });
 }
