@@ -4,6 +4,7 @@
 
 #include "engine/prelude.h"
 #include "engine/storage/sqlite_pref_store.h"
+#include "monetisation/store/purchase_delivery.h"
 #include "monetisation/store/wallet_text.h"
 #include "support/temp_dir.h"
 
@@ -12,13 +13,10 @@ using State = PurchaseLedger::State;
 
 namespace {
 
-constexpr std::string_view kWalletKey = "wallet_inventory";
-constexpr std::string_view kDeliveredPrefix = "IAP_DELIVERED.";
-
 const std::string* TextOf(const engine::PrefValue& value) { return std::get_if<std::string>(&value); }
 
 int CoinsIn(const engine::PrefValues& values) {
-  const auto wallet = values.find(kWalletKey);
+  const auto wallet = values.find(Tarnwick::kInventoryKey);
   const std::string* stored = wallet == values.end() ? nullptr : TextOf(wallet->second);
   const auto counts = Tarnwick::ReadWallet(stored ? *stored : "");
   if (!counts) return -1;

@@ -13,7 +13,7 @@ using Tarnwick::Wallet, Tarnwick::Store::DizudIzuv;
 namespace {
 
 std::string DeliveredKey(std::string_view transactionId) {
-  return fmt::format("IAP_DELIVERED.{}", transactionId);
+  return fmt::format("{}{}", kDeliveredPrefix, transactionId);
 }
 
 void MarkAsBought(std::string_view id) {

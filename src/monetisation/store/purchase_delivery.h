@@ -9,6 +9,8 @@
 // Present once the entry was bought.
 inline constexpr std::string_view kStarterBundleKey = "BUY_STARTERBUNDLE";
 inline constexpr std::string_view kBeginnerItemKey = "BEGINNERITEM";
+// Before a transaction's id: present once its goods are stored.
+inline constexpr std::string_view kDeliveredPrefix = "IAP_DELIVERED.";
 
 // What an entry gives beyond its rewards in the catalogue.
 struct PurchaseExtras {

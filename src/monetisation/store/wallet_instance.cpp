@@ -11,7 +11,6 @@
 namespace Tarnwick {
 namespace {
 
-constexpr std::string_view kInventoryKey = "wallet_inventory";
 constexpr std::string_view kOldBalanceKey = "wallet_balance";
 
 float RoundPrice(float price) { return std::nearbyint(price * 100) / 100; }

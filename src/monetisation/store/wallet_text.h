@@ -5,6 +5,9 @@
 // The stored form of the wallet: a JSON array of ids and counts by turns, as ["coin", 2500, "ticket", 3].
 namespace Tarnwick {
 
+// The preference that holds it.
+inline constexpr std::string_view kInventoryKey = "wallet_inventory";
+
 struct StoredCount {
   std::string id;
   int count = 0;
