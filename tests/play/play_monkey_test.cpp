@@ -47,14 +47,6 @@ class Monkey {
     ASSERT_TRUE(game.WaitUntil([] { return PlayState::r->has_value(); }));
   }
 
-  bool TryTap(Object* object) {
-    const std::optional<Vec2> point = object ? game.TapPoint(*object) : std::nullopt;
-    if (point) game.TapAt(*point);
-    return point.has_value();
-  }
-
-  bool TryTap(std::string_view path) { return TryTap(game.Find(path)); }
-
   void TapOneOf(const Cards& cards) {
     if (!cards.empty()) game.TapAt(game.ScreenPointOf(AnyOf(cards)->GetObject()));
   }
@@ -63,7 +55,7 @@ class Monkey {
     constexpr const char* kButtons[] = {"undo",  "undo",      "undo",    "hammer",        "wave",
                                         "joker", "moreCards", "endGame", "setting",       "quest",
                                         "ok",    "coins",     "undoOK",  "moreCardsVideo"};
-    if (TryTap("HouseAd/close")) return;
+    if (game.TapIfReachable("HouseAd/close")) return;
     if (Scene::IsPopupOpen()) return LeavePopup();
     if (!game.Stock().CurrentDeck) return game.Frames();
     const int roll = random.Below(100);
@@ -72,31 +64,32 @@ class Monkey {
     if (roll < 76) return game.TapAt(game.ScreenPointOf(game.Stock().GetObject()));
     if (roll < 78) return game.Back();
     if (roll < 82) return game.TapAt(engine::Screen::Size() * Vec2(random.Range(0, 1), random.Range(0, 1)));
-    TryTap(fmt::format("PlayScene/{}", AnyOf(kButtons)));
+    game.TapIfReachable(fmt::format("PlayScene/{}", AnyOf(kButtons)));
   }
 
   void LeavePopup() {
     if (lobby::PopupName() == "ResultPopup") return game.Frames();
-    if (random.Below(2) == 0 && TryTap("BoosterPopup/buy")) return;
-    if (random.Below(2) == 0 && TryTap("SettingPopup/home")) return;
-    if (!TryTap(lobby::PopupName() + "/close")) game.Back();
+    if (random.Below(2) == 0 && game.TapIfReachable("BoosterPopup/buy")) return;
+    if (random.Below(2) == 0 && game.TapIfReachable("SettingPopup/home")) return;
+    if (!game.TapIfReachable(lobby::PopupName() + "/close")) game.Back();
   }
 
   // What a sensible player would do next to get to the result.
   void StepTowardsResult() {
     if (Scene::IsPopupOpen() && !game.IsShown("HouseAd")) return LeavePopup();
-    if (*PlayState::UsingItem == ITEM::HAMMER && TryTap("PlayScene/hammer")) return;
+    if (*PlayState::UsingItem == ITEM::HAMMER && game.TapIfReachable("PlayScene/hammer")) return;
     for (const char* path :
          {"HouseAd/close", "PlayScene/undoOK", "PlayScene/skip", "PlayScene/ok", "PlayScene/endGame"}) {
-      if (TryTap(path)) return;
+      if (game.TapIfReachable(path)) return;
     }
     // Some lessons want their item or their card.
     const std::string& lesson = PlayState::tutorial->tutorialKey;
     if (PlayState::tutorial->isTutorial && game.Stock().CurrentDeck) {
       TapOneOf(game.PlayableCards());
-      if (lesson == "1_7" || lesson == "2_0") TryTap(lesson == "1_7" ? "PlayScene/hammer" : "PlayScene/wave");
+      if (lesson == "1_7" || lesson == "2_0")
+        game.TapIfReachable(lesson == "1_7" ? "PlayScene/hammer" : "PlayScene/wave");
     }
-    TryTap("PlayScene/stock");
+    game.TapIfReachable("PlayScene/stock");
   }
 
   void FindWayOut() {
@@ -106,7 +99,7 @@ class Monkey {
     }
     ASSERT_EQ(lobby::PopupName(), "ResultPopup") << "No way on in " << place;
     for (int step = 0; step < 100 && (Scene::IsPopupOpen() || lobby::SceneName() == "PlayScene"); ++step) {
-      if (!TryTap("HouseAd/close")) game.Back();
+      if (!game.TapIfReachable("HouseAd/close")) game.Back();
       game.Wait(1.5);
     }
     ASSERT_EQ(lobby::SceneName(), "PackageScene") << place;
@@ -114,7 +107,7 @@ class Monkey {
     for (int calm = 0; calm < 3;) {
       game.Wait(1.5);
       const bool isBusy = Scene::IsPopupOpen() || game.IsShown("HouseAd");
-      if (isBusy && !TryTap("HouseAd/close")) game.Back();
+      if (isBusy && !game.TapIfReachable("HouseAd/close")) game.Back();
       calm = isBusy ? 0 : calm + 1;
     }
   }

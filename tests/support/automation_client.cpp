@@ -113,6 +113,13 @@ std::string AutomationClient::Find(const std::string& strategy, const std::strin
   return json::parse(Do("FindElement", {{"strategy", strategy}, {"selector", selector}})).at("ELEMENT");
 }
 
+std::optional<std::string> AutomationClient::FindIfAny(const std::string& strategy,
+                                                       const std::string& selector) const {
+  const Reply found = Ask("FindElement", {{"strategy", strategy}, {"selector", selector}});
+  if (found.status != "0") return std::nullopt;
+  return json::parse(found.value).at("ELEMENT").get<std::string>();
+}
+
 std::vector<std::string> AutomationClient::FindAll(const std::string& strategy,
                                                    const std::string& selector) const {
   std::vector<std::string> ids;

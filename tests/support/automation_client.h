@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class AutomationClient {
   // These throw unless the action succeeds.
   std::string Do(const std::string& action, const Params& params = {}) const;
   std::string Find(const std::string& strategy, const std::string& selector) const;
+  // Nothing when no element answers to the selector.
+  std::optional<std::string> FindIfAny(const std::string& strategy, const std::string& selector) const;
   std::vector<std::string> FindAll(const std::string& strategy, const std::string& selector) const;
   std::string Property(const std::string& id, const std::string& name) const;
   void Click(const std::string& id) const { Do("ClickElement", {{"elementId", id}}); }

@@ -74,6 +74,9 @@ class Game {
   // A point at which a tap reaches the object's collider, if there is one.
   std::optional<Vec2> TapPoint(Object& object) const;
   bool CanTap(std::string_view path) const;
+  // Taps the object at once if a tap reaches it; tells whether it did. Null or a missing path is no object.
+  bool TapIfReachable(Object* object);
+  bool TapIfReachable(std::string_view path) { return TapIfReachable(Find(path)); }
   // These wait a few seconds for the object to be there and to be reachable, and fail the test otherwise.
   void Tap(std::string_view path);
   void Tap(Object& object);

@@ -40,6 +40,12 @@ bool Game::CanTap(std::string_view path) const {
   return object && TapPoint(*object);
 }
 
+bool Game::TapIfReachable(Object* object) {
+  const std::optional<Vec2> point = object ? TapPoint(*object) : std::nullopt;
+  if (point) TapAt(*point);
+  return point.has_value();
+}
+
 void Game::Tap(std::string_view path) {
   std::ignore = WaitUntil([&] { return CanTap(path); }, kPatience);
   Tap(Get(path));

@@ -28,11 +28,9 @@ bool OutsidePlayer::IsShown(const std::string& id) const {
 }
 
 bool OutsidePlayer::ClickIfShown(const std::string& name) const {
-  const Reply found = Ask("FindElement", {{"strategy", "name"}, {"selector", name}});
-  if (found.status != "0") return false;
-  const std::string id = Find("name", name);
-  if (!IsShown(id)) return false;
-  Click(id);
+  const std::optional<std::string> id = FindIfAny("name", name);
+  if (!id || !IsShown(*id)) return false;
+  Click(*id);
   return true;
 }
 

@@ -15,48 +15,40 @@ using engine::canvas::Toggle;
 namespace monkey {
 namespace {
 
-bool TryTap(Game& game, Object* object) {
-  const std::optional<Vec2> point = object ? game.TapPoint(*object) : std::nullopt;
-  if (point) game.TapAt(*point);
-  return point.has_value();
-}
-
-bool TryTap(Game& game, std::string_view path) { return TryTap(game, game.Find(path)); }
-
 bool TakesATap(const Game& game, Object& object) { return game.TapPoint(object).has_value(); }
 
 // Ticks whatever the dialog asks to be ticked, then starts.
 void AnswerConsent(Game& game) {
   for (Toggle* toggle : game.Get("TNConsent").GetAllInChildren<Toggle>()) {
     if (!toggle->IsOn()) {
-      TryTap(game, &toggle->GetObject());
+      game.TapIfReachable(&toggle->GetObject());
       return;
     }
   }
-  TryTap(game, "TNConsent/start");
+  game.TapIfReachable("TNConsent/start");
 }
 
 // A player short of coins would buy some; here they are simply given.
 void PayForTheLevel(Game& game) {
   if (lobby::Owned("coin") < CommonFunc::GetLevelCost()) lobby::SetOwned("coin", CommonFunc::GetLevelCost());
-  TryTap(game, "ReadyPopup/play");
+  game.TapIfReachable("ReadyPopup/play");
 }
 
 void LeavePopup(Game& game, const std::string& popup) {
   if (popup == "ReadyPopup") return PayForTheLevel(game);
-  if (!TryTap(game, popup + "/close")) game.Back();
+  if (!game.TapIfReachable(popup + "/close")) game.Back();
 }
 
 // The map's lesson points at the quests; otherwise the way home is the shortest.
 void LeaveMap(Game& game) {
-  if (game.IsShown("PackageScene/hint") && TryTap(game, "PackageScene/quest")) return;
-  if (!TryTap(game, "PackageScene/close")) game.Back();
+  if (game.IsShown("PackageScene/hint") && game.TapIfReachable("PackageScene/quest")) return;
+  if (!game.TapIfReachable("PackageScene/close")) game.Back();
 }
 
 // Lessons wait for their own button.
 void TakeTheLesson(Game& game) {
   for (const char* path : {"PlayScene/skip", "PlayScene/ok", "PlayScene/undoOK"}) {
-    if (TryTap(game, path)) return;
+    if (game.TapIfReachable(path)) return;
   }
 }
 
@@ -82,14 +74,14 @@ std::string WhatHoldsTheBoard(const Game& game) {
 }
 
 void StepTowardsLevel(Game& game) {
-  if (TryTap(game, "HouseAd/close")) return;
+  if (game.TapIfReachable("HouseAd/close")) return;
   if (Face::Top()) return game.Back();
   if (game.IsShown("TNConsent/start")) return AnswerConsent(game);
-  if (TryTap(game, "TNConsent/save")) return;
+  if (game.TapIfReachable("TNConsent/save")) return;
   const std::string popup = lobby::PopupName();
   if (!popup.empty()) return LeavePopup(game, popup);
   const std::string scene = lobby::SceneName();
-  if (scene == "MainScene") TryTap(game, "MainScene/play");
+  if (scene == "MainScene") game.TapIfReachable("MainScene/play");
   if (scene == "PackageScene") LeaveMap(game);
   if (scene == "PlayScene") TakeTheLesson(game);
 }
