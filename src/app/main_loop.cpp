@@ -49,8 +49,8 @@ double SystemSeconds() {
 
 DateTime SystemUtc() {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return DateTime() +
-         TimeSpan::Milliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+  return DateTime() + TimeSpan::Ticks(std::chrono::duration_cast<Ticks>(sinceEpoch).count());
 }
 
 class MainLoop {

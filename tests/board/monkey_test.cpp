@@ -155,7 +155,7 @@ TEST_P(BoardMonkey, NeverBreaksTheBoardNorGetsStuck) {
   LevelGame game({.settings = {{"ads", "false"}}, .seed = random.Next()});
   for (int attempt = 0; attempt < kAttemptsPerSeed && !HasFailure(); ++attempt) {
     SCOPED_TRACE(fmt::format("attempt {}", attempt));
-    game.MoveClock(TimeSpan::Milliseconds(random.Below(4096)));
+    game.MoveClock(TimeSpan::Ticks(random.Below(65536)));
     Monkey(game, random).PlayAttempt();
   }
 }

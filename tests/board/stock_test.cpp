@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/navigation/scene.h"
 #include "core/startup/director.h"
 #include "engine/render/sprite.h"
 #include "platform/core/context.h"
@@ -101,6 +102,29 @@ TEST(StockChance, ADailyStreakHelpsTheFirstDealOfEachDayForAWeek) {
   EXPECT_THAT(raises, ElementsAre(0, 20, 0, 25, 30, 35, 40, 40, 0, 0, 20, 0));
   EXPECT_EQ(Prefs::GetString("CONTINUEUS_START"), "2026-03-11 00:00:00");
   EXPECT_EQ(Prefs::GetString("CONTINUEUS_LAST"), "2026-03-12 00:00:00");
+}
+
+// Each attempt deals from the last 16 bits of the local time in ticks of 100 nanoseconds.
+TEST(StockChance, TheDealFollowsTheLastSixteenBitsOfTheClock) {
+  LevelGame game;
+  const DateTime morning = (Clock::Today() + TimeSpan::Hours(10)).ToUtc();
+  DateTime dealTime;
+  const Tracked listener;
+  // The play scene reads its seed in the frame that leaves the scene before it.
+  Scene::onSceneLeaved.Add(listener, [&] { Clock::SetUtcNow(dealTime); });
+  const auto drawnAfter = [&](int64_t ticks) {
+    dealTime = morning + TimeSpan::Ticks(ticks);
+    game.Enter(WithStockChance(0, 12));
+    std::vector<int> ranks{game.OpenRank()};
+    while (game.Stock().GetCardCount() > 0) {
+      game.TapStock();
+      ranks.push_back(game.OpenRank());
+    }
+    return ranks;
+  };
+  const std::vector<int> first = drawnAfter(0);
+  EXPECT_EQ(drawnAfter(65536), first);
+  EXPECT_NE(drawnAfter(1), first);
 }
 
 }  // namespace

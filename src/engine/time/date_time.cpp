@@ -12,8 +12,10 @@ namespace {
 
 namespace chrono = std::chrono;
 
+using Ticks = chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
 chrono::sys_days DayOf(TimeSpan sinceEpoch) {
-  return chrono::sys_days(chrono::floor<chrono::days>(chrono::milliseconds(sinceEpoch.TotalMilliseconds())));
+  return chrono::sys_days(chrono::floor<chrono::days>(Ticks(sinceEpoch.TotalTicks())));
 }
 
 chrono::year_month_day Calendar(int year, int month, int day) { return chrono::year(year) / month / day; }
@@ -51,7 +53,7 @@ std::optional<TimeSpan> ParseTime(std::string_view text) {
 }
 
 TimeSpan ZoneOffsetAt(DateTime utc) {
-  const std::time_t moment = utc.SinceEpoch().TotalMilliseconds() / 1000;
+  const std::time_t moment = chrono::floor<chrono::seconds>(Ticks(utc.SinceEpoch().TotalTicks())).count();
   std::tm local{};
   localtime_r(&moment, &local);
   return TimeSpan::Seconds(static_cast<double>(local.tm_gmtoff));

@@ -8,34 +8,43 @@
 
 namespace engine {
 
+// Kept in ticks of 100 nanoseconds, the finest step that a date carries.
 class TimeSpan {
  public:
+  static constexpr int64_t kTicksPerMillisecond = 10'000;
+  static constexpr int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
+
   constexpr TimeSpan() = default;
-  static constexpr TimeSpan Milliseconds(int64_t count) { return TimeSpan(count); }
-  static constexpr TimeSpan Seconds(double count) { return TimeSpan(static_cast<int64_t>(count * 1000)); }
+  static constexpr TimeSpan Ticks(int64_t count) { return TimeSpan(count); }
+  static constexpr TimeSpan Milliseconds(int64_t count) { return TimeSpan(count * kTicksPerMillisecond); }
+  static constexpr TimeSpan Seconds(double count) {
+    return TimeSpan(static_cast<int64_t>(count * kTicksPerSecond));
+  }
   static constexpr TimeSpan Minutes(double count) { return Seconds(count * 60); }
   static constexpr TimeSpan Hours(double count) { return Seconds(count * 3600); }
   static constexpr TimeSpan Days(double count) { return Seconds(count * 86400); }
 
-  constexpr int64_t TotalMilliseconds() const { return milliseconds; }
-  constexpr double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
+  constexpr int64_t TotalTicks() const { return ticks; }
+  constexpr int64_t TotalMilliseconds() const { return ticks / kTicksPerMillisecond; }
+  constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
   constexpr double TotalMinutes() const { return TotalSeconds() / 60; }
   constexpr double TotalHours() const { return TotalSeconds() / 3600; }
   constexpr double TotalDays() const { return TotalSeconds() / 86400; }
 
   // The span as days, hours, minutes and seconds, each truncated towards zero.
-  constexpr int WholeDays() const { return static_cast<int>(milliseconds / 86'400'000); }
-  constexpr int HoursPart() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
-  constexpr int MinutesPart() const { return static_cast<int>(milliseconds / 60'000 % 60); }
-  constexpr int SecondsPart() const { return static_cast<int>(milliseconds / 1000 % 60); }
+  constexpr int WholeDays() const { return static_cast<int>(WholeSeconds() / 86'400); }
+  constexpr int HoursPart() const { return static_cast<int>(WholeSeconds() / 3600 % 24); }
+  constexpr int MinutesPart() const { return static_cast<int>(WholeSeconds() / 60 % 60); }
+  constexpr int SecondsPart() const { return static_cast<int>(WholeSeconds() % 60); }
 
-  constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(milliseconds + other.milliseconds); }
-  constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(milliseconds - other.milliseconds); }
+  constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
+  constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:
-  constexpr explicit TimeSpan(int64_t milliseconds) : milliseconds(milliseconds) {}
-  int64_t milliseconds = 0;
+  constexpr explicit TimeSpan(int64_t ticks) : ticks(ticks) {}
+  constexpr int64_t WholeSeconds() const { return ticks / kTicksPerSecond; }
+  int64_t ticks = 0;
 };
 
 enum class DayOfWeek { SUNDAY, MONDAY, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY };

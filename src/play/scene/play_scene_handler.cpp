@@ -26,10 +26,7 @@ constexpr float kNotchInset = 1.5f;
 
 // The low 16 bits of the local time in ticks of 100 nanoseconds.
 uint64_t SeedFromClock() {
-  constexpr int64_t kTicksPerMillisecond = 10'000;
-  return static_cast<uint64_t>((Clock::Now() - DateTime(1, 1, 1)).TotalMilliseconds() *
-                               kTicksPerMillisecond) &
-         0xFFFF;
+  return static_cast<uint64_t>((Clock::Now() - DateTime(1, 1, 1)).TotalTicks()) & 0xFFFF;
 }
 
 void CountAttempt() {
