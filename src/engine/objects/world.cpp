@@ -75,6 +75,9 @@ void World::RunUpdates() {
     component->isScheduled = component->isLive && (component->wantsUpdate || component->wantsFixedUpdate);
     return !component->isScheduled;
   });
+  // A frame that builds a whole screen schedules thousands; the list need not keep that room for good.
+  constexpr size_t kRoomKept = 256;
+  if (state->scheduled.capacity() > 4 * state->scheduled.size() + kRoomKept) state->scheduled.shrink_to_fit();
 }
 
 void World::NotifyPause(bool isPaused) {

@@ -5,6 +5,7 @@
 #include "board/hints/card_hint_handler.h"
 #include "board/scoring/score_handler.h"
 #include "board/stock/deck_handler.h"
+#include "core/data/data_container.h"
 #include "core/pool/tn_pool.h"
 #include "engine/render/camera.h"
 #include "monetisation/ads/ad_manager.h"
@@ -42,6 +43,16 @@ void StartLessons(const Data::Level& level) {
   if (OffersJoker(level) && !Prefs::HasKey(kJokerLessonKey)) lessons.StartTutorial("joker");
 }
 
+// The cards of the largest board are made at the first deal, so that memory stays level over the campaign
+// instead of rising each time a board is larger than all before it.
+void WarmUpTheLargestBoard() {
+  size_t largest = 0;
+  for (const Data::Pack& pack : DataContainer::Data().packs) {
+    for (const Data::Level& level : pack.levels) largest = std::max(largest, level.cards.size());
+  }
+  TNPool::WarmUpItem(Card::kPoolItem, static_cast<int>(largest));
+}
+
 // The stock takes as long to drop in as the board.
 void DropCardsIn() {
   DeckHandler& stock = DeckHandler::Instance();
@@ -56,6 +67,7 @@ void PlaySceneHandler::Deal(Boosters boosters) {
   CardHandler& board = CardHandler::Instance();
   DeckHandler& stock = DeckHandler::Instance();
   const Data::Level& level = currentLeveldata;
+  WarmUpTheLargestBoard();
   board.EnterGame(level);
   stock.EnterGame(level, board.VisibleCardList());
   scoreHandler->Init(level.star1Score, level.star2Score, level.star3Score);
