@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallArt = 36, kLargeArt = 72;
 // Up to here, the small art enlarged looks no worse than the large art reduced.
 constexpr float kSmallArtLimit = 39;
 // A texture that so many drawings did without is dropped: a background soon, since it is large and only a
@@ -22,8 +21,6 @@ constexpr int kKeptDrawings = 600, kBackgroundKeptDrawings = 20;
 constexpr int kBackgroundPixels = 1'500'000;
 
 int ArtScale(float pixelsPerUnit) { return pixelsPerUnit <= kSmallArtLimit ? kSmallArt : kLargeArt; }
-
-std::string ArtFile(const std::string& page, int scale) { return fmt::format("art/{}@{}.png", page, scale); }
 
 // The decoding runs on any thread, the rest on the game's.
 std::function<SurfaceHandle()> ArtDecoding(const std::string& page, int scale) {
@@ -50,6 +47,8 @@ SDL_Rect ToSdl(const Rect& rect) {
 }
 
 }  // namespace
+
+std::string ArtFile(std::string_view page, int scale) { return fmt::format("art/{}@{}.png", page, scale); }
 
 // The image library readies its decoder on first use, which must not happen on two threads at once.
 SdlRasterizer::SdlRasterizer(SDL_Renderer& renderer) : renderer(&renderer) { IMG_Init(IMG_INIT_PNG); }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "engine/render/draw_list.h"
 #include "engine/sdl/handles.h"
 
 namespace engine {
+
+// Each art page comes drawn at two sizes, in pixels a unit.
+inline constexpr int kSmallArt = 36, kLargeArt = 72;
+std::string ArtFile(std::string_view page, int scale);
 
 // Draws lists with an SDL renderer, and keeps the textures that they use for as long as they are needed.
 class SdlRasterizer final : public Rasterizer {

@@ -1,7 +1,6 @@
 #include "engine/sdl/window.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
 
 #include <chrono>
 #include <cmath>
@@ -158,7 +157,7 @@ Window::~Window() {
 void Window::SetIcon(std::string_view sprite) {
   const Picture* picture = Atlas::Find(sprite);
   if (!picture) return;
-  const auto file = Resources::Find(fmt::format("art/{}@36.png", picture->texture->ArtPage()));
+  const auto file = Resources::Find(ArtFile(picture->texture->ArtPage(), kSmallArt));
   parts->icon = std::async(std::launch::async, [file, uv = picture->uv] {
     SurfaceHandle icon = CutOut(file, uv);
     // SDL's data for a thread that it did not start.
