@@ -199,6 +199,8 @@ TEST_F(Lesson, NoneTrapsThePlayerWhenItsCardIsMissing) {
     game.TapStockQuickly();
     game.Wait(1);
     EXPECT_EQ(game.Stock().GetCardCount(), stock - 1) << pack << "_" << level;
+    // Only the first two levels keep helping to the end of the attempt.
+    EXPECT_EQ(Teacher().IsTutorial(), pack == 0 && level < 2) << pack << "_" << level;
   }
   EXPECT_FALSE(Prefs::HasKey("TUTORIAL_"));
 }
