@@ -71,6 +71,18 @@ TEST_F(Lesson, TheComboIsTaughtOnceAndPointsAtTheStockWhenNothingFits) {
   game.TapStock();
   EXPECT_FALSE(game.IsShown("tutorial/bg"));
 
+  // With the stock empty the call waits for the cards that the player buys.
+  Data::Level bare = Row({10, 3});
+  bare.carddeckcount = 1;
+  Begin(At(0, 1, bare));
+  game.TapCard(MarkedCard());
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShown("tutorial/mainText"));
+  game.SetOwned("coin", 5000);
+  game.Press("moreCards");
+  game.Wait(2);
+  EXPECT_THAT(game.TextOf("tutorial/mainText"), HasSubstr("Tap to change"));
+
   game.Enter(Shipped(0, 1));
   EXPECT_FALSE(Teacher().IsTutorial());
 }
