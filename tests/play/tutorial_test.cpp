@@ -24,8 +24,8 @@ class Lesson : public testing::Test {
     return level;
   }
 
-  void Begin(const Data::Level& level, const std::string& forgotten = "") {
-    Scene::ChangeTo("PlayScene", PlayParameter{level, kNoBoosters});
+  void Begin(const Data::Level& level, const std::string& forgotten = "", Boosters boosters = kNoBoosters) {
+    Scene::ChangeTo("PlayScene", PlayParameter{level, boosters});
     PlayState::r->reset();
     Teacher().CloseTutorial();
     Prefs::DeleteKey(forgotten.empty() ? fmt::format("TUTORIAL_{}_{}", level.packIndex, level.levelIndex)
@@ -138,6 +138,20 @@ TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
     EXPECT_TRUE(Ends()) << pack;
     EXPECT_TRUE(Prefs::HasKey(fmt::format("TUTORIAL_{}_{}", pack, level)));
   }
+}
+
+TEST_F(Lesson, TheRainbowsRefusesCardsAlsoAfterABooster) {
+  game.SetOwned("highlight", 1);
+  Begin(Shipped(2, 4), "", {PlayState::ITEM::HIGHLIGHT, PlayState::ITEM::NONE});
+  ASSERT_TRUE(game.WaitUntil([] { return !Teacher().Marked().empty(); }));
+  ASSERT_EQ(MarkedCard().CardAbility, Card::RANDOM);
+  ASSERT_FALSE(game.PlayableCards().empty());
+  const int cards = game.Board().GetCardCount();
+  game.Tap(game.PlayableCards().at(0)->GetObject());
+  game.Wait(1);
+  EXPECT_EQ(game.Board().GetCardCount(), cards);
+  game.Tap("tutorial/ok");
+  EXPECT_TRUE(Ends());
 }
 
 TEST_F(Lesson, TheCrabIsMarkedOnceUncoveredUntilItLeavesWithTheFish) {

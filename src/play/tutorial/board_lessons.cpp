@@ -122,13 +122,14 @@ Routine TutorialHandler::Tutorial_4() {
   CloseTutorial();
 }
 
-// The rainbow card. The board stays locked: a draw is what makes the card change.
+// The rainbow card. The board stays locked, also where a booster opened it: a draw is what makes the card
+// change.
 Routine TutorialHandler::Tutorial_5() {
   SetUpPanel();
   Routine wait = CoWaitUntilDone();
   co_await wait;
 
-  HoldStock(true);
+  HoldInput(true);
   btnOK->SetActive(true);
   PointOut(Card::RANDOM, "tutorial_6_1");
   co_await Seconds{kReadingSeconds};
