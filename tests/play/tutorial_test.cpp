@@ -24,8 +24,8 @@ class Lesson : public testing::Test {
     return level;
   }
 
-  void Begin(const Data::Level& level, const std::string& forgotten = "") {
-    Scene::ChangeTo("PlayScene", PlayParameter{level, kNoBoosters});
+  void Begin(const Data::Level& level, const std::string& forgotten = "", Boosters boosters = kNoBoosters) {
+    Scene::ChangeTo("PlayScene", PlayParameter{level, boosters});
     PlayState::r->reset();
     Teacher().CloseTutorial();
     Prefs::DeleteKey(forgotten.empty() ? fmt::format("TUTORIAL_{}_{}", level.packIndex, level.levelIndex)
@@ -70,6 +70,18 @@ TEST_F(Lesson, TheComboIsTaughtOnceAndPointsAtTheStockWhenNothingFits) {
   EXPECT_THAT(game.TextOf("tutorial/mainText"), HasSubstr("Tap to change"));
   game.TapStock();
   EXPECT_FALSE(game.IsShown("tutorial/bg"));
+
+  // With the stock empty the call waits for the cards that the player buys.
+  Data::Level bare = Row({10, 3});
+  bare.carddeckcount = 1;
+  Begin(At(0, 1, bare));
+  game.TapCard(MarkedCard());
+  game.Wait(2);
+  EXPECT_FALSE(game.IsShown("tutorial/mainText"));
+  game.SetOwned("coin", 5000);
+  game.Press("moreCards");
+  game.Wait(2);
+  EXPECT_THAT(game.TextOf("tutorial/mainText"), HasSubstr("Tap to change"));
 
   game.Enter(Shipped(0, 1));
   EXPECT_FALSE(Teacher().IsTutorial());
@@ -126,6 +138,20 @@ TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
     EXPECT_TRUE(Ends()) << pack;
     EXPECT_TRUE(Prefs::HasKey(fmt::format("TUTORIAL_{}_{}", pack, level)));
   }
+}
+
+TEST_F(Lesson, TheRainbowsRefusesCardsAlsoAfterABooster) {
+  game.SetOwned("highlight", 1);
+  Begin(Shipped(2, 4), "", {PlayState::ITEM::HIGHLIGHT, PlayState::ITEM::NONE});
+  ASSERT_TRUE(game.WaitUntil([] { return !Teacher().Marked().empty(); }));
+  ASSERT_EQ(MarkedCard().CardAbility, Card::RANDOM);
+  ASSERT_FALSE(game.PlayableCards().empty());
+  const int cards = game.Board().GetCardCount();
+  game.Tap(game.PlayableCards().at(0)->GetObject());
+  game.Wait(1);
+  EXPECT_EQ(game.Board().GetCardCount(), cards);
+  game.Tap("tutorial/ok");
+  EXPECT_TRUE(Ends());
 }
 
 TEST_F(Lesson, TheCrabIsMarkedOnceUncoveredUntilItLeavesWithTheFish) {
@@ -199,6 +225,8 @@ TEST_F(Lesson, NoneTrapsThePlayerWhenItsCardIsMissing) {
     game.TapStockQuickly();
     game.Wait(1);
     EXPECT_EQ(game.Stock().GetCardCount(), stock - 1) << pack << "_" << level;
+    // Only the first two levels keep helping to the end of the attempt.
+    EXPECT_EQ(Teacher().IsTutorial(), pack == 0 && level < 2) << pack << "_" << level;
   }
   EXPECT_FALSE(Prefs::HasKey("TUTORIAL_"));
 }

@@ -16,6 +16,11 @@ std::function<bool(const Card&)> OfRank(int rank) {
   return [rank](const Card& card) { return card.CardNumber == rank; };
 }
 
+bool IsOnBoard(Card::CARD_ABILITY ability) {
+  return std::ranges::any_of(CardHandler::Instance().CardList(),
+                             [ability](const Ref<Card>& card) { return card->CardAbility == ability; });
+}
+
 }  // namespace
 
 Routine TutorialHandler::CoDealWithOpenCard(int rank) {
@@ -104,24 +109,27 @@ Routine TutorialHandler::Tutorial_4() {
   co_await explain;
 
   root->SetActive(false);
-  while (!FindUncovered(Card::LINK2)) co_await Seconds{kPollSeconds};
-  const Ref crab(FindUncovered(Card::LINK2));
-  root->SetActive(true);
-  contents->SetActive(false);
-  while (crab->CardAbility == Card::LINK2 && CardHandler::Instance().IsUncovered(*crab)) {
-    if (hints.empty()) Mark(crab->GetTransform());
-    co_await Seconds{kPollSeconds};
+  // A board without a crab would keep the lesson, and with it the refusal of the items, to the end.
+  while (!FindUncovered(Card::LINK2) && IsOnBoard(Card::LINK2)) co_await Seconds{kPollSeconds};
+  if (const Ref crab(FindUncovered(Card::LINK2)); crab) {
+    root->SetActive(true);
+    contents->SetActive(false);
+    while (crab->CardAbility == Card::LINK2 && CardHandler::Instance().IsUncovered(*crab)) {
+      if (hints.empty()) Mark(crab->GetTransform());
+      co_await Seconds{kPollSeconds};
+    }
   }
   CloseTutorial();
 }
 
-// The rainbow card. The board stays locked: a draw is what makes the card change.
+// The rainbow card. The board stays locked, also where a booster opened it: a draw is what makes the card
+// change.
 Routine TutorialHandler::Tutorial_5() {
   SetUpPanel();
   Routine wait = CoWaitUntilDone();
   co_await wait;
 
-  HoldStock(true);
+  HoldInput(true);
   btnOK->SetActive(true);
   PointOut(Card::RANDOM, "tutorial_6_1");
   co_await Seconds{kReadingSeconds};

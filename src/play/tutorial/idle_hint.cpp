@@ -17,7 +17,10 @@ Routine TutorialHandler::CoPlayHelp() {
     isDone = false;
     for (const Ref<Card>& card : PlayableCards()) Mark(card->GetTransform());
     if (hints.empty()) {
-      wait = CoSuggestDraw(!std::exchange(isDrawExplained, true));
+      // Said once, and only when there is a card to draw, for the cards that the player may buy later.
+      const bool explains = !isDrawExplained && DeckHandler::Instance().GetCardCount() > 0;
+      isDrawExplained = isDrawExplained || explains;
+      wait = CoSuggestDraw(explains);
     } else {
       wait = CoWaitUntilDone();
     }
