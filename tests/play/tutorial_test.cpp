@@ -140,7 +140,7 @@ TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
   }
 }
 
-TEST_F(Lesson, TheRainbowsRefusesCardsAlsoAfterABooster) {
+TEST_F(Lesson, TheRainbowLessonRefusesCardsAlsoAfterABooster) {
   game.SetOwned("highlight", 1);
   Begin(Shipped(2, 4), "", {PlayState::ITEM::HIGHLIGHT, PlayState::ITEM::NONE});
   ASSERT_TRUE(game.WaitUntil([] { return !Teacher().Marked().empty(); }));
