@@ -1,3 +1,4 @@
+#include "board/rules/ranks.h"
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
 #include "engine/text/label.h"
@@ -145,6 +146,11 @@ TEST_F(Lesson, TheRainbowLessonRefusesCardsAlsoAfterABooster) {
   Begin(Shipped(2, 4), "", {PlayState::ITEM::HIGHLIGHT, PlayState::ITEM::NONE});
   ASSERT_TRUE(game.WaitUntil([] { return !Teacher().Marked().empty(); }));
   ASSERT_EQ(MarkedCard().CardAbility, Card::RANDOM);
+  // Whatever the deal, a plain card fits the open card.
+  const auto plain = std::ranges::find_if(
+      game.Board().VisibleCardList(), [](const Ref<Card>& card) { return card->CardAbility == Card::BASE; });
+  ASSERT_NE(plain, game.Board().VisibleCardList().end());
+  game.Stock().CurrentDeck->ChangeCard('s', RankAbove((*plain)->CardNumber));
   ASSERT_FALSE(game.PlayableCards().empty());
   const int cards = game.Board().GetCardCount();
   game.Tap(game.PlayableCards().at(0)->GetObject());
