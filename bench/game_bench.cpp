@@ -80,17 +80,25 @@ void FramesUntilATapShows(benchmark::State& state) {
 BENCHMARK(FramesUntilATapShows)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // By level 35 the pools have seen most effects; what grows after that is the save and the larger boards.
-// The heap is counted with the large blocks that the allocator maps by themselves.
+// The heap is counted with the large blocks that the allocator maps by themselves. Beside it stands the
+// save's own size, its keys and texts, which has to grow with the player's progress.
 void HeapOverTwoHundredLevels(benchmark::State& state) {
   const auto megabytes = [] {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
+  const auto saveKilobytes = [] {
+    size_t bytes = 0;
+    for (const std::string& key : Prefs::Keys()) bytes += key.size() + Prefs::GetString(key).size();
+    return static_cast<double>(bytes) / (1 << 10);
+  };
   for ([[maybe_unused]] auto _ : state) {
     bot::CampaignPlayer player(1, bot::kHurriedFrame);
     for (int level = 1; !player.HasFinished(); ++level) {
       player.ClearNextLevel();
-      if (level % 50 == 35) state.counters[fmt::format("MB_at_{:03}", level)] = megabytes();
+      if (level % 50 != 35) continue;
+      state.counters[fmt::format("MB_at_{:03}", level)] = megabytes();
+      state.counters[fmt::format("save_KB_at_{:03}", level)] = saveKilobytes();
     }
   }
 }
