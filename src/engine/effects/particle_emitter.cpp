@@ -36,9 +36,6 @@ void ParticleEmitter::Play() {
   age = 0;
   // The burst waits for the next update, by when the effect has been put in its place.
   owed = static_cast<float>(style.burst);
-  // Room for the most that can be alive at once, so that the buffer does not creep up from play to play.
-  const float mostAlive = static_cast<float>(style.burst) + style.rate * style.lifeRange.y;
-  particles.reserve(static_cast<size_t>(std::ceil(std::max(mostAlive, 0.0f))) + 1);
 }
 
 void ParticleEmitter::Update() {
