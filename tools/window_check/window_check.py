@@ -2,6 +2,7 @@
 """Plays the real program in an X window with the mouse and keys, as a player and as a designer would, and keeps
 a picture of each step. Every tap, drag and key goes through X; the automation server tells where things are and
 how the game stands, and besides takes the player past the greetings to the home screen and makes the interstitial.
+A new player's lessons are followed where their markers stand, as the page of shown objects places them.
 Usage: window_check.py BUILD_FOLDER PICTURE_FOLDER [store] [editor] [lessons]"""
 import json
 import os
@@ -343,8 +344,8 @@ def saved_prefs(folder, pattern):
 
 
 def rectangle(node):
-    x, y, width, height = map(int, re.fullmatch(r"\[(-?\d+),(-?\d+)\]\[(-?\d+),(-?\d+)\]", node.get("bounds")).groups())
-    return x, y, width, height
+    """Left, top, width and height, from bounds written as [x,y][width,height]."""
+    return tuple(map(int, re.fullmatch(r"\[(-?\d+),(-?\d+)\]\[(-?\d+),(-?\d+)\]", node.get("bounds")).groups()))
 
 
 def shown_rectangles(program, path_part, end):
@@ -417,7 +418,8 @@ def wait_for_lesson(program, key):
 def take_the_marked_card(program, name, rank):
     """The lesson holds the stock and marks one card; a click on the stock is refused, one on the card is not."""
     glows = marked(program)
-    check("the lesson marks one card, and the hand points at it", len(glows) == 1 and is_pointed_at(program, glows[0]))
+    check("the lesson marks one card, and the hand points at it",
+          len(glows) == 1 and is_pointed_at(program, glows[0]))
     cards = stock_state(program, "CardCount")
     click(program, "stock")
     time.sleep(1)
@@ -426,7 +428,8 @@ def take_the_marked_card(program, name, rank):
     xdotool("mousemove", *marks(program)[0], "click", 1)
     time.sleep(1.5)
     picture(name)
-    check(f"the marked card is taken: the open card is a {rank} now", stock_state(program, "OpenRank") == str(rank))
+    check(f"the marked card is taken: the open card is a {rank} now",
+          stock_state(program, "OpenRank") == str(rank))
     check("the lesson lets go of the stock", lesson(program, "TutorialLock") == "False")
 
 
@@ -467,9 +470,13 @@ def first_lesson(program, folder):
     check("the lesson says how to take a card", text_at(program, "/sheet/desc") == said("tutorial_1_1"))
     check("the open card is an ace", stock_state(program, "OpenRank") == "1")
     take_the_marked_card(program, "lessons-04-two-taken", 2)
-    check("the lesson is not stored as shown before it ends", "TUTORIAL_0_0" not in saved_prefs(folder, "TUTORIAL_%"))
+    check("the lesson is not stored as shown before it ends",
+          "TUTORIAL_0_0" not in saved_prefs(folder, "TUTORIAL_%"))
     check("the first level is played to its result", follow_to_the_result(program, "lessons-05-first-help"))
     time.sleep(2)
+    result = program.element("ResultPopup:ResultPopupHandler")
+    check("it is cleared, so that Next leads on", program.value("ElementReflection", elementId=result,
+                                                                  type="property", name="isClear") == "True")
     picture("lessons-06-first-result")
     check("the lesson has ended", lesson(program, "IsTutorial") == "False")
     check("its end is stored once", saved_prefs(folder, "TUTORIAL_%") == {"TUTORIAL_0_0": 1})
