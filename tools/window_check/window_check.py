@@ -2,9 +2,11 @@
 """Plays the real program in an X window with the mouse and keys, as a player and as a designer would, and keeps
 a picture of each step. Every tap, drag and key goes through X; the automation server tells where things are and
 how the game stands, and besides takes the player past the greetings to the home screen and makes the interstitial.
-Usage: window_check.py BUILD_FOLDER PICTURE_FOLDER [store] [editor]"""
+A new player's lessons are followed where their markers stand, as the page of shown objects places them.
+Usage: window_check.py BUILD_FOLDER PICTURE_FOLDER [store] [editor] [lessons]"""
 import json
 import os
+import re
 import socket
 import sqlite3
 import subprocess
@@ -12,6 +14,8 @@ import sys
 import tempfile
 import time
 import urllib.request
+import xml.etree.ElementTree as ElementTree
+from contextlib import closing
 from pathlib import Path
 
 BUILD, PICTURES = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
@@ -243,10 +247,14 @@ def take_or_draw(program, cards):
     click(program, "endGame")
 
 
-def play_to_the_end(program):
+def board_cards(program):
     found = program.value("FindElement", strategy="class name", selector="Card", multiple="true")
-    cards = [program.value("FindElement", strategy="id", selector=entry["ELEMENT"] + ":Card")["ELEMENT"]
-             for entry in found]
+    return [program.value("FindElement", strategy="id", selector=entry["ELEMENT"] + ":Card")["ELEMENT"]
+            for entry in found]
+
+
+def play_to_the_end(program):
+    cards = board_cards(program)
     program.has_bought = False
     for _ in range(60):
         if program.navigator("CurrentPopup") == "ResultPopup":
@@ -321,10 +329,196 @@ def editor(folder):
         check("the player's own save is not touched", not (data / "prefs.sqlite").exists())
 
 
+TEXTS = json.loads((Path(__file__).resolve().parents[2] / "assets/text/tutorial.json").read_text())
+MARKERS = "/tutorial/root/markers/"
+
+
+def said(key):
+    return TEXTS[key]["en"]
+
+
+def saved_prefs(folder, pattern):
+    """The stored preferences whose keys match the pattern, read as the game left them on disk."""
+    with closing(sqlite3.connect(f"file:{folder / 'prefs.sqlite'}?mode=ro", uri=True)) as prefs:
+        return dict(prefs.execute("SELECT key, value FROM prefs WHERE key LIKE ?", (pattern,)).fetchall())
+
+
+def rectangle(node):
+    """Left, top, width and height, from bounds written as [x,y][width,height]."""
+    return tuple(map(int, re.fullmatch(r"\[(-?\d+),(-?\d+)\]\[(-?\d+),(-?\d+)\]", node.get("bounds")).groups()))
+
+
+def shown_rectangles(program, path_part, end):
+    """The rectangles, in window pixels, of the shown objects whose paths hold that part and end so."""
+    page = ElementTree.fromstring(program.value("PageSource"))
+    return [rectangle(node) for node in page.iter() if node.get("displayed") == "true" and
+            path_part in node.get("xpath", "") and node.get("xpath").endswith(end)]
+
+
+def centre(rectangle):
+    x, y, width, height = rectangle
+    return x + width // 2, y + height // 2
+
+
+def marked(program):
+    """The glows that the lesson lays over what it speaks of."""
+    return shown_rectangles(program, MARKERS, "/glow/card")
+
+
+def marks(program):
+    return [centre(glow) for glow in marked(program)]
+
+
+def is_pointed_at(program, glow):
+    """The hand's fingertip is the upper left corner of its picture."""
+    hand = shown_rectangles(program, "/tutorial/root/hand/", "/picture")
+    x, y, width, height = glow
+    return len(hand) == 1 and x <= hand[0][0] <= x + width and y <= hand[0][1] <= y + height
+
+
+def lesson(program, name):
+    teacher = program.element("tutorial:TutorialHandler")
+    return program.value("ElementReflection", elementId=teacher, type="property", name=name)
+
+
+def stock_state(program, name):
+    return program.value("ElementReflection", elementId=program.element("stock:DeckHandler"), type="property",
+                         name=name)
+
+
+def text_at(program, path_end):
+    return program.value("GetElementText", elementId=element_at(program, path_end, "Label"))
+
+
+def is_on_stock(program, point):
+    x, y = program.centre_of(program.element("stock"))
+    return abs(point[0] - x) < 40 and abs(point[1] - y) < 40
+
+
+def agree_to_terms(program, folder):
+    program.wait_for(lambda: program.is_shown("start"), 60, "the consent dialog")
+    time.sleep(1)
+    picture("lessons-01-consent")
+    click(program, "start")
+    time.sleep(1)
+    check("Start playing waits for the terms to be ticked", program.is_shown("start"))
+    click(program, "terms")
+    picture("lessons-02-terms-ticked")
+    click(program, "start")
+    program.wait_for(lambda: not program.is_shown("start"), 20, "the consent dialog to close")
+    check("the agreement is stored", saved_prefs(folder, "TOS_Agreed") == {"TOS_Agreed": "yes"})
+
+
+def wait_for_lesson(program, key):
+    program.wait_for(lambda: program.navigator("CurrentScene") == "PlayScene", 60, "the level")
+    program.wait_for(lambda: lesson(program, "TutorialKey") == key and marks(program), 30, f"lesson {key}")
+    time.sleep(0.5)
+
+
+def take_the_marked_card(program, name, rank):
+    """The lesson holds the stock and marks one card; a click on the stock is refused, one on the card is not."""
+    glows = marked(program)
+    check("the lesson marks one card, and the hand points at it",
+          len(glows) == 1 and is_pointed_at(program, glows[0]))
+    cards = stock_state(program, "CardCount")
+    click(program, "stock")
+    time.sleep(1)
+    check("a click on the stock is refused while the lesson holds it",
+          stock_state(program, "CardCount") == cards and lesson(program, "TutorialLock") == "True")
+    xdotool("mousemove", *marks(program)[0], "click", 1)
+    time.sleep(1.5)
+    picture(name)
+    check(f"the marked card is taken: the open card is a {rank} now",
+          stock_state(program, "OpenRank") == str(rank))
+    check("the lesson lets go of the stock", lesson(program, "TutorialLock") == "False")
+
+
+def follow_to_the_result(program, name, on_draw=lambda: None):
+    """Clicks what the lesson's help marks, the stock too, until the result. Where it marks nothing, as when
+    the stock is out, the player goes on alone."""
+    cards = board_cards(program)
+    program.has_bought = False
+    followed = alone = 0
+    pictured = set()
+    for _ in range(100):
+        end = time.monotonic() + 3
+        while not (points := marks(program)) and time.monotonic() < end:
+            if program.navigator("CurrentPopup") == "ResultPopup":
+                print(f"       {followed} clicks on what the lesson marked, {alone} without it")
+                return True
+            time.sleep(0.3)
+        if not points:
+            alone += 1
+            take_or_draw(program, cards)
+            continue
+        kind = "stock" if is_on_stock(program, points[0]) else "card"
+        if kind not in pictured:
+            pictured.add(kind)
+            picture(f"{name}-{kind}")
+            if kind == "stock":
+                on_draw()
+        followed += 1
+        xdotool("mousemove", *points[0], "click", 1)
+        time.sleep(0.5)
+    return False
+
+
+def first_lesson(program, folder):
+    wait_for_lesson(program, "0_0")
+    picture("lessons-03-first-lesson")
+    check("the first level opens with its lesson", program.navigator("CurrentScene") == "PlayScene")
+    check("the lesson says how to take a card", text_at(program, "/sheet/desc") == said("tutorial_1_1"))
+    check("the open card is an ace", stock_state(program, "OpenRank") == "1")
+    take_the_marked_card(program, "lessons-04-two-taken", 2)
+    check("the lesson is not stored as shown before it ends",
+          "TUTORIAL_0_0" not in saved_prefs(folder, "TUTORIAL_%"))
+    check("the first level is played to its result", follow_to_the_result(program, "lessons-05-first-help"))
+    time.sleep(2)
+    result = program.element("ResultPopup:ResultPopupHandler")
+    check("it is cleared, so that Next leads on", program.value("ElementReflection", elementId=result,
+                                                                  type="property", name="isClear") == "True")
+    picture("lessons-06-first-result")
+    check("the lesson has ended", lesson(program, "IsTutorial") == "False")
+    check("its end is stored once", saved_prefs(folder, "TUTORIAL_%") == {"TUTORIAL_0_0": 1})
+
+
+def combo_lesson(program, folder):
+    click(program, "next")
+    program.wait_for(lambda: program.navigator("CurrentPopup") == "ReadyPopup", 30, "the ready popup")
+    time.sleep(1)
+    picture("lessons-07-ready")
+    click(program, "play")
+    wait_for_lesson(program, "0_1")
+    picture("lessons-08-combo-lesson")
+    check("the second level opens with the combo lesson", lesson(program, "TutorialKey") == "0_1")
+    check("the lesson tells of the combo", text_at(program, "/captions/mainText") == said("tutorial_2_1"))
+    check("the open card is a jack", stock_state(program, "OpenRank") == "11")
+    take_the_marked_card(program, "lessons-09-ten-taken", 10)
+    check("the combo lesson is stored as shown once its card is taken",
+          saved_prefs(folder, "TUTORIAL_%") == {"TUTORIAL_0_0": 1, "TUTORIAL_0_1": 1})
+
+    def says_to_draw():
+        check("where nothing fits, the lesson says to tap the stock",
+              text_at(program, "/captions/mainText") == said("tutorial_tap_to_change"))
+    check("the second level is played to its result",
+          follow_to_the_result(program, "lessons-10-combo-help", says_to_draw))
+    time.sleep(2)
+    picture("lessons-11-combo-result")
+    check("the lesson has ended", lesson(program, "IsTutorial") == "False")
+
+
+def lessons(folder):
+    """A fresh player agrees to the terms and follows the lessons of the first two levels where they point."""
+    with Program(folder) as program:
+        agree_to_terms(program, folder)
+        first_lesson(program, folder)
+        combo_lesson(program, folder)
+
+
 PICTURES.mkdir(parents=True, exist_ok=True)
-for scenario in sys.argv[3:] or ["store", "editor"]:
+for scenario in sys.argv[3:] or ["store", "editor", "lessons"]:
     print(f"-- {scenario}")
     with tempfile.TemporaryDirectory() as folder:
-        {"store": store, "editor": editor}[scenario](Path(folder))
+        {"store": store, "editor": editor, "lessons": lessons}[scenario](Path(folder))
 print(f"The pictures are in {PICTURES}")
 sys.exit(f"{len(failures)} checks failed" if failures else 0)

@@ -102,10 +102,7 @@ void TutorialHandler::Run(Routine routine) {
 }
 
 void TutorialHandler::CloseTutorial() {
-  if (!TutorialKey().empty() && !IsShown(TutorialKey())) {
-    RecordAsShown(TutorialKey());
-    Prefs::Flush();
-  }
+  if (!TutorialKey().empty() && !IsShown(TutorialKey())) RecordAsShown(TutorialKey());
   RemoveHints();
   for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
   root->SetActive(false);
@@ -150,7 +147,11 @@ void TutorialHandler::OnClickSkip() {
 bool TutorialHandler::IsBlockButton() const { return root->IsActiveSelf() && contents->IsActiveSelf(); }
 
 bool TutorialHandler::IsShown(std::string_view key) { return Prefs::HasKey(ShownKey(key)); }
-void TutorialHandler::RecordAsShown(std::string_view key) { Prefs::SetInt(ShownKey(key), 1); }
+// At once on disk, so that a game closed or killed right after a lesson does not give it again.
+void TutorialHandler::RecordAsShown(std::string_view key) {
+  Prefs::SetInt(ShownKey(key), 1);
+  Prefs::Flush();
+}
 
 void TutorialHandler::HoldStock(bool isHeld) {
   isHeld ? DeckHandler::Instance().Lock() : DeckHandler::Instance().Unlock();
