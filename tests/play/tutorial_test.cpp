@@ -141,6 +141,15 @@ TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
   }
 }
 
+// The combo lesson ends before its level does, so nothing else would write it down in time.
+TEST_F(Lesson, TheComboLessonStaysLearntThroughAKill) {
+  Begin(Shipped(0, 1));
+  game.TapCard(MarkedCard());
+  ASSERT_TRUE(Prefs::HasKey("TUTORIAL_0_1"));
+  game.KillAndRestart();
+  EXPECT_TRUE(Prefs::HasKey("TUTORIAL_0_1"));
+}
+
 TEST_F(Lesson, TheRainbowLessonRefusesCardsAlsoAfterABooster) {
   game.SetOwned("highlight", 1);
   Begin(Shipped(2, 4), "", {PlayState::ITEM::HIGHLIGHT, PlayState::ITEM::NONE});
