@@ -86,6 +86,9 @@ class Program:
     def value(self, action, **params):
         return self.ask(action, **params)["value"]
 
+    def property_of(self, element, name):
+        return self.value("ElementReflection", elementId=element, type="property", name=name)
+
     def navigator(self, method):
         return self.value("CallStatic", **{"class": "Scene", "method": method})
 
@@ -232,7 +235,7 @@ def fits(rank, open_rank):
 
 def take_or_draw(program, cards):
     """Takes a card that fits, else draws; when the stock runs out, buys five more once, then gives up."""
-    prop = lambda element, name: program.value("ElementReflection", elementId=element, type="property", name=name)
+    prop = program.property_of
     stock = program.element("stock:DeckHandler")
     open_rank = int(prop(stock, "OpenRank"))
     for card in cards:
@@ -273,7 +276,7 @@ def element_at(program, path_end, component="Transform"):
 
 
 def status_line(program):
-    return program.value("GetElementText", elementId=element_at(program, "/status/label", "Label"))
+    return text_at(program, "/status/label")
 
 
 def turn_of(project, x, y):
@@ -377,13 +380,11 @@ def is_pointed_at(program, glow):
 
 
 def lesson(program, name):
-    teacher = program.element("tutorial:TutorialHandler")
-    return program.value("ElementReflection", elementId=teacher, type="property", name=name)
+    return program.property_of(program.element("tutorial:TutorialHandler"), name)
 
 
 def stock_state(program, name):
-    return program.value("ElementReflection", elementId=program.element("stock:DeckHandler"), type="property",
-                         name=name)
+    return program.property_of(program.element("stock:DeckHandler"), name)
 
 
 def text_at(program, path_end):
@@ -475,8 +476,7 @@ def first_lesson(program, folder):
     check("the first level is played to its result", follow_to_the_result(program, "lessons-05-first-help"))
     time.sleep(2)
     result = program.element("ResultPopup:ResultPopupHandler")
-    check("it is cleared, so that Next leads on", program.value("ElementReflection", elementId=result,
-                                                                  type="property", name="isClear") == "True")
+    check("it is cleared, so that Next leads on", program.property_of(result, "isClear") == "True")
     picture("lessons-06-first-result")
     check("the lesson has ended", lesson(program, "IsTutorial") == "False")
     check("its end is stored once", saved_prefs(folder, "TUTORIAL_%") == {"TUTORIAL_0_0": 1})
