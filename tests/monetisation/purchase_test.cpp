@@ -28,6 +28,73 @@ bool IsSettled() {
   });
 }
 
+// The events of the purchases since the first was tried: for each its name and first value, and for "IAP"
+// also the popup that sold it.
+std::vector<std::string> SaleReports(const Game& game) {
+  static const std::set<std::string, std::less<>> kSaleEvents = {"purchase", "DizudIzuv_Buy",
+                                                                 "DizudIzuv_Earn", "IAP", "FIRST_PURCHASE"};
+  std::vector<std::string> reports;
+  for (const WrittenEvent& event : ReadEvents(game)) {
+    if (event.name == "purchase" || !reports.empty()) {
+      if (!kSaleEvents.contains(event.name) || event.values.empty()) continue;
+      const std::string where = event.name == "IAP" ? " " + event.values.back() : "";
+      reports.push_back(fmt::format("{} {}{}", event.name, event.values.front(), where));
+    }
+  }
+  return reports;
+}
+
+TEST(Purchase, IsReportedBeforeItsGoodsAreCreditedAndTheBeginnersPackAfterItsSale) {
+  Game game = InStore();
+  Purchase(game, "StorePopup/beginnersluck");
+  EXPECT_THAT(SaleReports(game),
+              ElementsAre("purchase try", "purchase success", "DizudIzuv_Buy coin", "IAP beginnersluck Store",
+                          "DizudIzuv_Earn highlight", "DizudIzuv_Earn hammer", "DizudIzuv_Earn wave",
+                          "DizudIzuv_Earn joker", "FIRST_PURCHASE 01_01"));
+  EXPECT_EQ(Owned("coin"), kStart + 22000);
+  EXPECT_EQ(Owned("joker"), 2);
+}
+
+// Approved in the same run from the store, and after a kill from the weekend sale.
+TEST(Purchase, ADeferredOneIsReportedWhenApprovedAsASaleOfThePopupThatAskedForIt) {
+  struct Case {
+    bool isKilled;
+    const char* popup;
+    const char* button;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {false,
+       "StorePopup",
+       "10000coins",
+       {"purchase try", "purchase success", "DizudIzuv_Buy coin", "IAP 10000coins Store",
+        "FIRST_PURCHASE 01_01"}},
+      {true,
+       "WeekendSalePopup",
+       "weekenddeal1",
+       {"purchase try", "purchase success", "DizudIzuv_Buy coin", "IAP weekenddeal1 WeekendSalePopup"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    GameSetup setup = ReturningPlayer();
+    setup.settings["now"] = "2026-12-26T12:00:00";
+    Game game = AtHome(std::move(setup));
+    if (!game.IsShown(c.popup)) OpenPopup(game, c.popup);
+    Purchase(game, fmt::format("{}/{}", c.popup, c.button), "defer");
+    EXPECT_FALSE(Scene::IsLocked());
+    EXPECT_THAT(SaleReports(game), ElementsAre("purchase try"));
+
+    if (c.isKilled) {
+      game.KillAndRestart();
+      AwaitScene(game, "MainScene");
+    }
+    game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+    EXPECT_THAT(SaleReports(game), ElementsAreArray(c.reports));
+    EXPECT_TRUE(IsSettled());
+    EXPECT_TRUE(DizudIzuv::IsRich());
+  }
+}
+
 TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   Game game = InStore();
   EXPECT_EQ(game.TextOf("StorePopup/27500coins/price"), "USD 4.99");

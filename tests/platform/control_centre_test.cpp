@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "monetisation/store/dizud_izuv_context.h"
+#include "monetisation/store/inventory_item.h"
 #include "monetisation/store/wallet.h"
 #include "platform/controlcentre/encryptor.h"
 #include "platform/controlcentre/game_keys.h"
@@ -181,8 +182,37 @@ TEST_F(ControlCentre, PackagesMultiplyAndBadAmountsGrantNothing) {
     if (game.IsShown("NativeAlert")) Accept(game);
     EXPECT_EQ(Wallet::GetItemCount("coin"), coins + 2000) << amount;
     EXPECT_EQ(Wallet::GetItemCount("wave"), 2) << amount;
+    EXPECT_FALSE(Prefs::HasKey(fmt::format("{}{}", item, amount))) << amount;
   }
-  EXPECT_FALSE(Prefs::HasKey("coin0"));
+}
+
+TEST_F(ControlCentre, AGiftTooLargeForTheWalletComesBackUntilItFits) {
+  Game game = GameWithPlatform(Configured());
+  AwaitReply(game);
+  game.ExpectError("does not fit");
+  const int coins = Wallet::GetItemCount("coin");
+  const std::string gift = Gift("hoard", "coin", std::to_string(kInfiniteCount - coins));
+  Ask(game, gift);
+  Accept(game);
+  EXPECT_EQ(Wallet::GetItemCount("coin"), coins);
+
+  Wallet::Use("coin", 1);
+  Ask(game, gift);
+  Accept(game);
+  EXPECT_EQ(Wallet::GetItemCount("coin"), kInfiniteCount - 1);
+  Ask(game, gift);
+  EXPECT_FALSE(game.IsShown("NativeAlert"));
+}
+
+TEST_F(ControlCentre, GameMoneyThatTheCatalogueLacksIsNeitherShownNorPutAway) {
+  Game game = GameWithPlatform(Configured());
+  AwaitReply(game);
+  game.ExpectError("item not found gamemoney");
+  const int coins = Wallet::GetItemCount("coin");
+  Ask(game, Gift("money", "gamemoney", "5"));
+  EXPECT_FALSE(game.IsShown("NativeAlert"));
+  EXPECT_FALSE(Prefs::HasKey("money"));
+  EXPECT_EQ(Wallet::GetItemCount("coin"), coins);
 }
 
 TEST_F(ControlCentre, BadRepliesLeavePlayAndTheSaveAlone) {

@@ -11,7 +11,6 @@
 #include "monetisation/store/wallet.h"
 #include "play/coins/coin_counter.h"
 #include "play/coins/coin_flight.h"
-#include "social/analytics/custom_log.h"
 
 using Tarnwick::Wallet;
 
@@ -48,19 +47,18 @@ void PurchasePopup::Buy(std::string_view id, std::string_view where, Action onBo
 
   isBuy = true;
   Scene::Lock("Loading");
-  StoreService::ProcessBuyItem(
-      item, [self = Ref(this), visit = Ref(showing.get()), item = *item, where = std::string(where),
-             coinsBefore = Wallet::GetItemCount("coin"), wasRich = Tarnwick::Store::DizudIzuv::IsRich(),
-             onBought = std::move(onBought)](const std::string& result) {
-        if (visit) self->isBuy = false;
-        if (Tarnwick::Store::IsSuccess(result)) {
-          CustomLog::SendIAPLog(item.id, item.price, coinsBefore, where);
-          if (self && !wasRich) self->OnFirstPurchase();
-          StopAdsForPayer();
-          if (visit && onBought) onBought();
-        }
-        Scene::Unlock();
-      });
+  const Sale sale{std::string(where), Wallet::GetItemCount("coin"), Tarnwick::Store::DizudIzuv::IsRich()};
+  StoreService::ProcessBuyItem(item, [self = Ref(this), visit = Ref(showing.get()), item = *item, sale,
+                                      onBought = std::move(onBought)](const std::string& result) {
+    if (visit) self->isBuy = false;
+    if (Tarnwick::Store::IsSuccess(result)) {
+      CompleteSale(item, sale);
+      if (visit && onBought) onBought();
+    } else if (result == ToText(Tarnwick::Store::RESULT::Deferred)) {
+      AwaitApproval(item, sale.where);
+    }
+    Scene::Unlock();
+  });
 }
 
 void PurchasePopup::ShowPrice(Label& label, std::string_view id) {

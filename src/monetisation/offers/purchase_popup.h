@@ -26,8 +26,6 @@ class PurchasePopup : public PlainPopupHandler {
   // Answers a tap on a buy button, unless a purchase is running. `where` names the popup in the reports.
   // `onBought` runs when the goods are in the wallet, if the popup has stayed open.
   void Buy(std::string_view id, std::string_view where, Action onBought);
-  // Whether or not the popup is still open.
-  virtual void OnFirstPurchase() {}
   // Runs when a purchase that was approved late arrives while the popup is open.
   virtual void OnLatePurchase() {}
 

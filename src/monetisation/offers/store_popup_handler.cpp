@@ -1,6 +1,5 @@
 #include "monetisation/offers/store_popup_handler.h"
 
-#include "core/data/data_container.h"
 #include "core/localization/localization_text.h"
 #include "core/navigation/scene.h"
 #include "core/util/common_func.h"
@@ -15,7 +14,6 @@
 #include "platform/diagnostics/debugger.h"
 #include "play/coins/coin_counter.h"
 #include "social/analytics/custom_log.h"
-#include "social/analytics/peran_helper.h"
 #include "ui/input/touch_ui_item.h"
 #include "ui/scroll/ui_scrollable_area.h"
 
@@ -145,13 +143,7 @@ void StorePopupHandler::OnClickMoreOffers() {
 void StorePopupHandler::OnClickBuy(TouchUIItem& item) {
   const std::string& id = item.GetObject().Name();
   Debugger::Assert(FindShopItem(id), "shopitem not found : itemKeyname");
-  Buy(id, "Store", [this, button = Ref(&item.GetTransform())] { OnBought(*button); });
-}
-
-void StorePopupHandler::OnFirstPurchase() {
-  const Data::SaveData::Record& save = DataContainer::Data().gameData.record();
-  PERANHelper::logEvent("FIRST_PURCHASE", {fmt::format("{:02}_{:02}", save.currentPackageIndex + 1,
-                                                       save.currentLevelIndex + 1)});
+  Buy(id, kStorePlace, [this, button = Ref(&item.GetTransform())] { OnBought(*button); });
 }
 
 void StorePopupHandler::OnBought(Transform& button) {

@@ -48,7 +48,6 @@ class StorePopupHandler : public PurchasePopup {
   using Buttons = std::vector<Ref<Transform>>;
 
   bool Bubbles() const override { return true; }
-  void OnFirstPurchase() override;
   void OnLatePurchase() override { UpdateItem(); }
   void OnBought(Transform& button);
   void OnVideoWatched(Vec3 buttonPosition);

@@ -34,8 +34,6 @@ struct Request {
   ResultCallback callback;
 };
 
-const char* Outcome(std::string_view result) { return IsSuccess(result) ? "success" : "fail"; }
-
 void RetryWhenPrepared(const Request& request) {
   DizudIzuv::PrepareStore([request](const std::string& result) {
     DizudIzuv::ReportPreparation(result);
@@ -45,14 +43,12 @@ void RetryWhenPrepared(const Request& request) {
 }
 
 void Complete(const Request& request, const std::string& result, const std::string& transactionId) {
-  const auto seconds = static_cast<float>(Clock::RealTime() - request.purchaseInvokeTime);
-  FirebaseAnalyticsHelper::logEvent(
-      "purchase", {Outcome(result), request.shopItem.productId, result, seconds, transactionId});
-  if (IsSuccess(result)) {
-    ReportRevenue(request.shopItem, transactionId);
-  } else {
-    Debugger::LogWarning("DizudIzuv.AskForBuy fail : " + result);
+  // A deferred request has not ended yet: it is reported when the approval comes.
+  if (result != ToText(RESULT::Deferred)) {
+    const auto seconds = static_cast<float>(Clock::RealTime() - request.purchaseInvokeTime);
+    ReportPurchase(request.shopItem, result, seconds, transactionId);
   }
+  if (!IsSuccess(result)) Debugger::LogWarning("DizudIzuv.AskForBuy fail : " + result);
   Platform::SafeCallback(request.callback, result);
   Prefs::Flush();
   if (result == ToText(RESULT::Uninitialized)) RetryWhenPrepared(request);

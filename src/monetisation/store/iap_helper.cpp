@@ -2,15 +2,12 @@
 
 #include "monetisation/store/dizud_izuv_context.h"
 #include "monetisation/store/purchase_delivery.h"
-#include "monetisation/store/purchase_reports.h"
-#include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
 #include "platform/core/platform.h"
 #include "platform/diagnostics/debugger.h"
 #include "platform/native/native_interface.h"
 #include "services/http/url_escape.h"
 #include "services/services.h"
-#include "social/analytics/custom_log.h"
 #include "social/analytics/firebase_analytics_helper.h"
 
 namespace Tarnwick::Store {
@@ -23,16 +20,6 @@ Purchasing& Service() { return Services::Get<Purchasing>(); }
 const char* StoreName(PlatformContext::StoreType type) {
   if (type == AppleStore) return "AppleAppStore";
   return type == AmazonStore ? "AmazonApps" : "GooglePlay";
-}
-
-// No popup waits for this purchase, so what the popup would report is reported here.
-void Recover(const ShopItem& item, const std::string& transactionId) {
-  const int coinsBefore = Wallet::GetItemCount("coin");
-  Deliver(item, transactionId, "recovery");
-  ReportRevenue(item, transactionId);
-  CustomLog::SendIAPLog(item.id, item.price, coinsBefore, "Store");
-  StopAdsForPayer();
-  OnLateDelivery.Raise();
 }
 
 }  // namespace
@@ -168,10 +155,11 @@ void IAPHelper::ProcessPurchase(const CompletedPurchase* purchase) {
   if (WasDelivered(transactionId)) {
     Debugger::Log("IAPHelper.ProcessPurchase - already delivered : " + transactionId);
   } else if (id == pendingId) {
-    Deliver(*item, transactionId, "iap");
+    // The answer runs through the popup that waits for it, which credits the goods as it reports the sale.
     Answer(ToText(RESULT::success), transactionId);
+    StoreDelivery(*item, transactionId);
   } else {
-    Recover(*item, transactionId);
+    DeliverLate(*item, transactionId);
   }
   if (Prefs::FlushToDisk()) Service().ConfirmPendingPurchase(transactionId);
 }

@@ -3,14 +3,20 @@
 #include "engine/base/event.h"
 #include "monetisation/store/shop_item.h"
 
-// All that a paid purchase changes in the player's save. It is done here rather than by the popup that
-// sold it, because the store may report a purchase when that popup, or that run of the game, is long gone.
+// All that a paid purchase changes in the player's save, and the reports that go with it. The store may
+// report a purchase when the popup that sold it, or that run of the game, is long gone. The goods are
+// credited in the order in which the sale is reported, and the wallet is stored once, together with the
+// record of the transaction, when the store's report has been handled: so a kill leaves all or none.
+//
+//   the store's report -> "purchase" success -> CreditGoods -> CompleteSale ("IAP", extras) -> StoreDelivery
 
 // Present once the entry was bought.
 inline constexpr std::string_view kStarterBundleKey = "BUY_STARTERBUNDLE";
 inline constexpr std::string_view kBeginnerItemKey = "BEGINNERITEM";
 // Before a transaction's id: present once its goods are stored.
 inline constexpr std::string_view kDeliveredPrefix = "IAP_DELIVERED.";
+// The popup that sells from the whole catalogue; a purchase whose popup is unknown counts as its.
+inline constexpr std::string_view kStorePlace = "Store";
 
 // What an entry gives beyond its rewards in the catalogue.
 struct PurchaseExtras {
@@ -19,10 +25,26 @@ struct PurchaseExtras {
 };
 PurchaseExtras ExtrasOf(std::string_view id);
 
+// A sale as its popup saw it when the player asked for it.
+struct Sale {
+  std::string where;
+  int coinsBefore = 0;
+  bool wasRich = false;
+};
+
 bool WasDelivered(std::string_view transactionId);
-// Stores the goods, the payer flag and the record of the transaction together, so that a kill leaves all
-// of them or none.
-void Deliver(const Tarnwick::ShopItem& item, std::string_view transactionId, std::string_view where);
+
+// The payer flag and the entry's rewards.
+void CreditGoods(const Tarnwick::ShopItem& item, std::string_view where);
+// Reports the sale, then credits the extras and marks the entry as bought.
+void CompleteSale(const Tarnwick::ShopItem& item, const Sale& sale);
+// Stores the wallet and the record of the transaction.
+void StoreDelivery(const Tarnwick::ShopItem& item, std::string_view transactionId);
+
+// A purchase that waits for approval keeps its popup and the time it was asked for across a kill.
+void AwaitApproval(const Tarnwick::ShopItem& item, std::string_view where);
+// Credits and reports a purchase that no popup waits for: one approved late, or one that a kill cut short.
+void DeliverLate(const Tarnwick::ShopItem& item, const std::string& transactionId);
 
 // Raised after a delivery that no popup was waiting for.
 inline engine::Event<> OnLateDelivery;

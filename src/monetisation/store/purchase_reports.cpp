@@ -3,10 +3,19 @@
 #include <cmath>
 
 #include "engine/prelude.h"
+#include "monetisation/store/purchase_result.h"
 #include "platform/diagnostics/debugger.h"
 #include "services/analytics/game_analytics.h"
 #include "services/services.h"
+#include "social/analytics/firebase_analytics_helper.h"
 #include "social/attribution/attribution_client.h"
+
+void ReportPurchase(const Tarnwick::ShopItem& item, const std::string& result, float seconds,
+                    const std::string& transactionId) {
+  FirebaseAnalyticsHelper::logEvent(
+      "purchase", {Tarnwick::Store::Outcome(result), item.productId, result, seconds, transactionId});
+  if (Tarnwick::Store::IsSuccess(result)) ReportRevenue(item, transactionId);
+}
 
 void ReportRevenue(const Tarnwick::ShopItem& item, const std::string& transactionId) {
   const std::vector<std::pair<std::string, std::string>> values = {

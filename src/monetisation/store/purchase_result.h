@@ -23,6 +23,8 @@ enum class RESULT {
 
 std::string ToText(RESULT result);
 inline bool IsSuccess(std::string_view result) { return result == "success"; }
+// As the analytics name the end of a request.
+inline const char* Outcome(std::string_view result) { return IsSuccess(result) ? "success" : "fail"; }
 
 // A result travels as text: the name of a RESULT, or the store's own reason for a failure.
 using ResultCallback = std::function<void(const std::string& result)>;

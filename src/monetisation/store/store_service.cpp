@@ -1,6 +1,7 @@
 #include "monetisation/store/store_service.h"
 
 #include "monetisation/store/dizud_izuv.h"
+#include "monetisation/store/purchase_delivery.h"
 #include "platform/core/platform.h"
 #include "platform/diagnostics/debugger.h"
 
@@ -23,9 +24,12 @@ void StoreService::ProcessBuyItem(const Tarnwick::ShopItem* shopItem, ResultCall
     return Platform::SafeCallback(buyCallback, ToText(RESULT::InvalidPriceId));
   }
   DizudIzuv::AskForBuy(shopItem->GetPriceID(), shopItem->Consumable(),
-                       [id, buyCallback = std::move(buyCallback)](const std::string& result) {
+                       [item = *shopItem, buyCallback = std::move(buyCallback)](const std::string& result) {
+                         // The wallet is stored with the record of the transaction, once every answer
+                         // to the store's report has run.
+                         if (IsSuccess(result)) CreditGoods(item, "iap");
                          Debugger::Log(fmt::format("StoreService.ProcessBuyItem <<< : {} :{}",
-                                                   IsSuccess(result) ? "S" : "F", id));
+                                                   IsSuccess(result) ? "S" : "F", item.id));
                          Platform::SafeCallback(buyCallback, result);
                        });
 }

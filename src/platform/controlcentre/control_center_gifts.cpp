@@ -43,34 +43,45 @@ const InventoryItem* FindItem(const std::string& id) {
   return item;
 }
 
-// As "Hammer x 3".
+// As "Hammer x 3". Only what the catalogue holds is offered, since nothing else could be paid.
 std::optional<std::string> DescribeGift(const Msg& msg) {
   const std::optional<int> amount = ReadAmount(msg, "ControlCenter.ShowMessage");
   if (!amount) return std::nullopt;
-  if (msg.item == kCoinsAlias) return fmt::format("coin x {}", *amount);
   const InventoryItem* item = FindItem(msg.item);
   if (!item) return std::nullopt;
-  return fmt::format("{} x {}", item->name.empty() ? item->id : item->name, *amount);
+  const std::string& name = item->name.empty() ? item->id : item->name;
+  return fmt::format("{} x {}", msg.item == kCoinsAlias ? "coin" : name, *amount);
 }
 
-// Grants all the rewards that many times, or none of them when one would not fit into the wallet.
-void Grant(const std::vector<ShopItem::Package>& rewards, int times, const Msg& msg) {
-  const auto fits = [times](const ShopItem::Package& reward) {
+// The shop entry whose rewards an item named "X_pkg" stands for.
+const ShopItem* PackageOf(const InventoryItem& item) {
+  if (!item.id.ends_with(kPackageSuffix)) return nullptr;
+  return Context::DizudIzuv()->GetShopItemByID(item.id.substr(0, item.id.size() - kPackageSuffix.size()));
+}
+
+// Whether every reward, that many times over, fits into the wallet.
+bool Fits(const std::vector<ShopItem::Package>& rewards, int times) {
+  return std::ranges::all_of(rewards, [times](const ShopItem::Package& reward) {
     const int64_t held = Wallet::GetItemCount(reward.itemId);
     return reward.count >= 0 && held + int64_t{reward.count} * times < kInfiniteCount;
-  };
-  if (!std::ranges::all_of(rewards, fits)) {
-    return Debugger::LogError("ControlCenter.UseMessage the amount does not fit into the wallet");
-  }
+  });
+}
+
+void Grant(const std::vector<ShopItem::Package>& rewards, int times, const Msg& msg) {
   for (const auto& reward : rewards) Wallet::Gain(reward.itemId, reward.count * times, SourceOf(msg), 0);
 }
 
-// False when the message is to be offered again.
+// False when the message is to be offered again: also when the gift does not fit into the wallet yet.
 bool TakeGift(const Msg& msg) {
   const std::optional<int> amount = ReadAmount(msg, "ControlCenter.UseMessage");
   if (!amount) return true;
   const InventoryItem* item = *amount > 0 ? FindItem(msg.item) : nullptr;
   if (!item) return false;
+  const ShopItem* package = PackageOf(*item);
+  if (!Fits(package ? package->rewards : std::vector<ShopItem::Package>{{msg.item, 1}}, *amount)) {
+    Debugger::LogError("ControlCenter.UseMessage the amount does not fit into the wallet");
+    return false;
+  }
   if (!ControlCenter::HandlePackageItem(*item, *amount, msg)) Grant({{msg.item, 1}}, *amount, msg);
   return true;
 }
@@ -109,9 +120,8 @@ void ControlCenter::UseMessage(const Msg& msg) {
 bool ControlCenter::HandlePackageItem(const InventoryItem& item, int count, const Msg& msg) {
   if (!Debugger::Assert(count > 0, "ControlCenter.HandlePackageItem count is zero or minus")) return false;
   if (!item.id.ends_with(kPackageSuffix)) return false;
-  const std::string shopId = item.id.substr(0, item.id.size() - kPackageSuffix.size());
-  Debugger::Log("shopItem: " + shopId);
-  const ShopItem* shopItem = Context::DizudIzuv()->GetShopItemByID(shopId);
+  Debugger::Log("shopItem: " + item.id.substr(0, item.id.size() - kPackageSuffix.size()));
+  const ShopItem* shopItem = PackageOf(item);
   if (shopItem) Grant(shopItem->rewards, count, msg);
   return shopItem != nullptr;
 }
