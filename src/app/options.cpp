@@ -60,6 +60,14 @@ double ReadSpeed(std::string_view value) {
       fmt::format("--speed takes a number from {} to {}", kLowestSpeed, kHighestSpeed));
 }
 
+fs::path EditorFolder(const std::string& typed) {
+  const fs::path folder = fs::absolute(typed.empty() ? "assets" : typed);
+  if (std::error_code error; !fs::is_directory(folder, error)) {
+    throw std::invalid_argument(fmt::format("--editor takes a folder, and {} is none", folder.string()));
+  }
+  return folder;
+}
+
 // The options as they were typed.
 struct Arguments {
   std::string dataDir = XdgFolder("XDG_DATA_HOME", ".local/share");
@@ -117,8 +125,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Settings& settings = options.settings;
   if (arguments.dataDir.empty()) throw std::invalid_argument("--data-dir takes a folder");
   settings.dataDir = fs::absolute(arguments.dataDir);
-  if (app.count("--editor") > 0)
-    settings.editorDir = fs::absolute(arguments.editorDir.empty() ? "assets" : arguments.editorDir);
+  if (app.count("--editor") > 0) settings.editorDir = EditorFolder(arguments.editorDir);
   const fs::path defaultConfig = XdgFolder("XDG_CONFIG_HOME", ".config") / "config.json";
   if (app.count("--config") > 0) {
     ApplyConfigFile(settings, arguments.config);

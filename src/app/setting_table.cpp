@@ -5,6 +5,7 @@
 
 #include "engine/prelude.h"
 #include "platform/controlcentre/encryptor.h"
+#include "services/http/curl_http_client.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ Setting Text(std::string_view key, std::string Settings::* field, std::string_vi
 
 Setting Address(std::string_view key, std::string Settings::* field) {
   return Text(key, field, "an http or https address", [](std::string_view value) {
-    return value.empty() || value.starts_with("https://") || value.starts_with("http://");
+    return value.empty() || CurlHttpClient::IsWellFormed(std::string(value));
   });
 }
 

@@ -19,7 +19,13 @@ TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
       {{"--set", "automationPort=70000"}, "'automationPort'"},
       {{"--size", "big"}, "--size"},
       {{"--speed", "0"}, "--speed"},
-      {{"--config", "/no/such/file"}, "/no/such/file"}};
+      {{"--config", "/no/such/file"}, "/no/such/file"},
+      {{"--set", "controlCentreUrl=http://"}, "'controlCentreUrl'"},
+      {{"--set", "controlCentreUrl=https:// x"}, "'controlCentreUrl'"},
+      {{"--set", "storePageUrl=http://"}, "'storePageUrl'"},
+      {{"--set", "helpSiteUrl=ftp://help.test"}, "'helpSiteUrl'"},
+      {{"--editor", "/no/such/folder"}, "/no/such/folder"},
+      {{"--editor", (SourceDir() / "README.md").string()}, "README.md"}};
   for (const auto& [arguments, piece] : cases) {
     Process program(arguments);
     EXPECT_EQ(program.Wait(), 2) << piece;
@@ -37,6 +43,15 @@ TEST(Program, LetsSetOverruleTheConfigurationFile) {
   EXPECT_EQ(settings.country, "BR");
   EXPECT_FALSE(settings.ads);
   EXPECT_EQ(settings.userLevel, 67109888);
+}
+
+TEST(Program, TakesEveryWholeAddress) {
+  for (const char* address : {"", "https://help.test", "https://help.test/faq/?os=Linux#top",
+                              "http://127.0.0.1:8080/centre", "http://[::1]:9/"}) {
+    const std::string assignment = fmt::format("helpSiteUrl={}", address);
+    const char* arguments[] = {"cardmere", "--set", assignment.c_str()};
+    EXPECT_EQ(ParseOptions(std::size(arguments), arguments).value().settings.helpSiteUrl, address);
+  }
 }
 
 TEST(Program, NamesHeadlessWhenThereIsNoDisplay) {

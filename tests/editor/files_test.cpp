@@ -1,7 +1,12 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "core/data/data_container.h"
 #include "editor/files/level_export.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "support/designer.h"
 #include "support/level_game.h"
@@ -81,6 +86,70 @@ TEST(EditorFiles, AFailureNamesTheFileAndLeavesTheBoardAndTheFileAlone) {
   designer.Click("save");
   EXPECT_THAT(designer.Status(), HasSubstr("2.txt: cannot be written"));
   EXPECT_TRUE(designer.Editor().HasUnsavedChanges());
+}
+
+TEST(EditorFiles, OpensOnlyRegularFilesOfASoundSizeAndNeverWaitsForOne) {
+  Designer designer;
+  SaveLevels(designer, {1});
+  {
+    // Sparse: it takes no room on the disk.
+    std::ofstream large(designer.files.LevelPath(2));
+  }
+  fs::resize_file(designer.files.LevelPath(2), Data::kLargestFile + 1);
+  fs::create_symlink("/dev/zero", designer.files.LevelPath(3));
+  ASSERT_EQ(mkfifo(designer.files.LevelPath(4).c_str(), 0600), 0);
+
+  for (const auto& [number, reason] :
+       {std::pair{2, "is larger than 16 MB"}, {3, "is not a regular file"}, {4, "is not a regular file"}}) {
+    designer.ExpectError(fmt::format("{}.txt", number));
+    designer.Editor().OpenLevel(number);
+    EXPECT_THAT(designer.Status(),
+                AllOf(testing::StartsWith(fmt::format("Data/text/MASTER/levels/{}.txt: ", number)),
+                      HasSubstr(reason)));
+    EXPECT_EQ(designer.Editor().totalCardCount, 1) << number;
+  }
+}
+
+TEST(EditorFiles, WritesNothingThroughAPlantedLink) {
+  Designer designer;
+  const TempDir outside;
+  const fs::path planted = outside / "planted";
+  ASSERT_TRUE(engine::files::Replace(planted, "untouched"));
+  SaveLevels(designer, {1});
+  Data::WriteWholeFile(designer.files.PackInfoPath(),
+                       R"({"names":["a"],"desc":["x"],"levelcount":[2],"reward":[7],"cost":[100]})");
+  for (const fs::path& file : {designer.files.LevelPath(2), designer.files.PackPath()}) {
+    fs::create_symlink(planted, file.string() + ".new");
+  }
+
+  designer.Editor().levelIndex = 2;
+  designer.Editor().SaveLevel();
+  designer.Click("package");
+  EXPECT_EQ(engine::files::Read(planted), "untouched");
+  for (const fs::path& file : {designer.files.LevelPath(2), designer.files.PackPath()}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+  }
+  EXPECT_EQ(designer.LevelText(2), designer.LevelText(1));
+}
+
+TEST(EditorFiles, RefusesALevelFolderThatLeadsOutOfTheDataFolder) {
+  Designer designer;
+  const TempDir outside;
+  fs::create_directories(designer.files.Path());
+  fs::create_directory_symlink(outside.Path(), designer.files.LevelFolder());
+  designer.Place(0, 0);
+  designer.ExpectError("levels");
+  designer.Click("save");
+  EXPECT_THAT(designer.Status(), HasSubstr("Data/text/MASTER/levels leads out of the data folder"));
+  EXPECT_TRUE(fs::is_empty(outside.Path()));
+  EXPECT_TRUE(designer.Editor().HasUnsavedChanges());
+
+  // One that stays inside is as good as a folder.
+  fs::remove(designer.files.LevelFolder());
+  fs::create_directory(designer.files.Path() / "kept");
+  fs::create_directory_symlink("kept", designer.files.LevelFolder());
+  designer.Click("save");
+  EXPECT_TRUE(fs::is_regular_file(designer.files.Path() / "kept/1.txt"));
 }
 
 TEST(EditorFiles, PackagesKeepTheirRangesAroundAMissingLevel) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/storage/files.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/platform.h"
@@ -65,6 +67,33 @@ TEST(PushMessages, AScreenGetsOnlySoundGiftRecords) {
   Publish("push/1.json", R"({"data":{"item":"wave","amount":"5"}})");
   game.Wait(2);
   EXPECT_EQ(Wallet::GetItemCount("wave"), 5);
+}
+
+TEST(PushMessages, OnlyThePlayersOwnFilesInFoldersThatOnlyThePlayerMayWriteAreDelivered) {
+  namespace fs = std::filesystem;
+  using enum fs::perms;
+  Game game = GameWithPlatform();
+  const Tracked screen;
+  Push::AddMessageHandler(screen, Push::ProcessGainItem);
+  const fs::path folder = game.DataDir() / "push";
+  const fs::perms dataFolderPermissions = fs::status(game.DataDir()).permissions();
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"its own", [](const fs::path&) {}},
+      {"in a folder that anyone may write", [&](const fs::path&) { fs::permissions(folder, all); }},
+      {"below a folder that anyone may write",
+       [&](const fs::path&) { fs::permissions(game.DataDir(), others_write, fs::perm_options::add); }},
+      {"of another user", [](const fs::path& file) { ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0); }}};
+  for (const auto& [name, arrange] : cases) {
+    if (std::string_view(name) == "of another user" && geteuid() != 0) continue;
+    Publish("push/1.json", R"({"data":{"item":"wave","amount":"1"}})");
+    arrange(folder / "1.json");
+    const int before = Wallet::GetItemCount("wave");
+    game.Wait(2);
+    EXPECT_FALSE(fs::exists(folder / "1.json")) << name;
+    EXPECT_EQ(Wallet::GetItemCount("wave") - before, std::string_view(name) == "its own" ? 1 : 0) << name;
+    fs::permissions(folder, owner_all);
+    fs::permissions(game.DataDir(), dataFolderPermissions);
+  }
 }
 
 TEST(LevelDataDownload, ReplacesTheFileOnlyWithThePublishedOne) {

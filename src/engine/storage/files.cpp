@@ -1,14 +1,11 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-
-#include "engine/base/text.h"
 
 namespace engine::files {
 namespace {
@@ -26,7 +23,7 @@ bool WriteAll(int descriptor, std::string_view content) {
 
 bool WriteNew(const fs::path& file, std::string_view content, mode_t mode) {
   unlink(file.c_str());
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (descriptor < 0) return false;
   const bool isWritten = WriteAll(descriptor, content) && fsync(descriptor) == 0;
   return close(descriptor) == 0 && isWritten;
@@ -40,20 +37,35 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
+// One read of the size the file had a moment ago, rather than a buffer that copies itself as it grows; one
+// byte more shows whether it has grown since.
+std::optional<std::string> ReadRegular(int descriptor, size_t limit) {
+  struct stat about{};
+  if (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) return {};
+  if (static_cast<uintmax_t>(about.st_size) > limit) return {};
+  std::string content(static_cast<size_t>(about.st_size) + 1, '\0');
+  size_t size = 0;
+  while (true) {
+    const ssize_t count = read(descriptor, content.data() + size, content.size() - size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {};
+    if (count == 0) break;
+    size += static_cast<size_t>(count);
+    if (size > limit) return {};
+    if (size == content.size()) content.resize(std::min(2 * size, limit) + 1);
+  }
+  content.resize(size);
+  return content;
+}
+
 }  // namespace
 
-std::optional<std::string> Read(const fs::path& file) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return {};
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return {};
-  // One read of the size the file had a moment ago, rather than a buffer that copies itself as it grows;
-  // whatever the file has gained since is added after.
-  std::string content(fs::file_size(file, error), '\0');
-  if (error) content.clear();
-  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
-  content.resize(static_cast<size_t>(stream.gcount()));
-  if (stream) content.append(std::istreambuf_iterator<char>(stream), {});
+std::optional<std::string> Read(const fs::path& file, size_t limit) {
+  // Opening a pipe without O_NONBLOCK waits for a writer; what it is shows only once it is open.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return {};
+  std::optional<std::string> content = ReadRegular(descriptor, limit);
+  close(descriptor);
   return content;
 }
 
@@ -76,7 +88,12 @@ bool IsBareName(std::string_view name) {
 }
 
 bool StaysInside(std::string_view relativePath) {
-  return std::ranges::all_of(text::Split(relativePath, '/'), IsBareName);
+  while (true) {
+    const size_t slash = relativePath.find('/');
+    if (!IsBareName(relativePath.substr(0, slash))) return false;
+    if (slash == relativePath.npos) return true;
+    relativePath.remove_prefix(slash + 1);
+  }
 }
 
 }  // namespace engine::files

@@ -7,11 +7,16 @@
 
 namespace engine::files {
 
-std::optional<std::string> Read(const std::filesystem::path& file);
+constexpr size_t kReadLimit = size_t{256} << 20;
+
+// Reads a regular file whole, or a link to one. A pipe, a device or a file larger than `limit` is refused at
+// once: none of them can hold the main thread or fill the memory.
+std::optional<std::string> Read(const std::filesystem::path& file, size_t limit = kReadLimit);
 
 enum class Access { EVERYONE, OWNER_ONLY };
 
 // Replaces the file whole or not at all, and has it on disk before it returns true. Makes missing folders.
+// The new content goes to a file of its own, made afresh, so a link planted beside the file leads nowhere.
 [[nodiscard]] bool Replace(const std::filesystem::path& file, std::string_view content,
                            Access access = Access::EVERYONE);
 

@@ -107,6 +107,12 @@ void Answer(HttpClient::Callback done, HttpResponse response) {
 
 }  // namespace
 
+bool CurlHttpClient::IsWellFormed(const std::string& url) {
+  // The scheme in lower case, as the rest of the game compares it.
+  const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
+  return isWeb && !PartOf(url, CURLUPART_HOST).empty();
+}
+
 bool CurlHttpClient::IsAllowed(const std::string& url) {
   const std::string scheme = PartOf(url, CURLUPART_SCHEME);
   return scheme == "https" || (scheme == "http" && IsLoopback(url));

@@ -13,6 +13,8 @@ class CurlHttpClient final : public HttpClient {
  public:
   void Send(HttpRequest request, Callback done) override;
 
+  // Whether the address is an http or https address with a host, read whole as a request reads it.
+  static bool IsWellFormed(const std::string& url);
   // Whether a request to that address may be made at all.
   static bool IsAllowed(const std::string& url);
 

@@ -20,9 +20,19 @@ Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) {
 }  // namespace
 
 AuthoringFolder::AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix)
-    : folder_(dataFolder / "Data" / "text" / postfix) {
+    : dataFolder_(dataFolder), folder_(dataFolder / "Data" / "text" / postfix) {
   if (postfix == ".." || postfix.find_first_of(std::string_view("/\\\0", 3)) != postfix.npos) {
     throw FormatError("'" + postfix + "' cannot be the name of a data set");
+  }
+}
+
+void AuthoringFolder::RefuseLinkOut(const std::filesystem::path& folder) const {
+  std::error_code folderError, dataFolderError;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(folder, folderError);
+  const std::filesystem::path relative =
+      real.lexically_relative(std::filesystem::weakly_canonical(dataFolder_, dataFolderError));
+  if (folderError || dataFolderError || relative.empty() || *relative.begin() == "..") {
+    throw FormatError(folder.string() + " leads out of the data folder");
   }
 }
 
@@ -35,13 +45,20 @@ bool AuthoringFolder::HasLevel(int number) const {
   return std::filesystem::exists(LevelPath(number), ignored);
 }
 
-Level AuthoringFolder::LoadLevel(int number) const { return Load(LevelPath(number), ReadLevel); }
+Level AuthoringFolder::LoadLevel(int number) const {
+  RefuseLinkOut(LevelFolder());
+  return Load(LevelPath(number), ReadLevel);
+}
 
 void AuthoringFolder::SaveLevel(int number, const Level& level) const {
+  RefuseLinkOut(LevelFolder());
   WriteWholeFile(LevelPath(number), WriteLevelFile(level));
 }
 
-PackInfo AuthoringFolder::LoadPackInfo() const { return Load(PackInfoPath(), ReadPackInfo); }
+PackInfo AuthoringFolder::LoadPackInfo() const {
+  RefuseLinkOut(folder_);
+  return Load(PackInfoPath(), ReadPackInfo);
+}
 
 std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
   std::vector<Pack> packs(info.names.size());
@@ -65,6 +82,7 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
 }
 
 void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const {
+  RefuseLinkOut(folder_);
   WriteWholeFile(PackPath(), WritePacks(packs));
 }
 

@@ -13,7 +13,7 @@ namespace Data {
 class AuthoringFolder {
  public:
   // `dataFolder` holds "Data/text"; `postfix` is the data set's name and may be empty. A name
-  // that would lead out of that folder is refused.
+  // that would lead out of that folder is refused, and so is a folder of files that is a link leading out.
   AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix);
 
   const std::filesystem::path& Path() const { return folder_; }
@@ -33,6 +33,10 @@ class AuthoringFolder {
   void SavePacks(const std::vector<Pack>& packs) const;
 
  private:
+  // Throws unless the folder, links followed, lies in the data folder.
+  void RefuseLinkOut(const std::filesystem::path& folder) const;
+
+  std::filesystem::path dataFolder_;
   std::filesystem::path folder_;
 };
 
