@@ -15,8 +15,7 @@ struct EditChoices {
   // The palette offers the kinds that a level file may hold, Data::kStoredKinds.
   using CARD_ABILITY = Data::CardKind::Code;
 
-  // The buttons of the palette are named after the values that they choose; those of the kinds by their
-  // names.
+  // The buttons of the palette are named after the values that they choose, those of the kinds by the kinds.
   static constexpr std::array<std::string_view, 14> kRankNames{
       "RANDOM", "ONE",   "TWO",  "THREE", "FOUR",   "FIVE",    "SIX",
       "SEVEN",  "EIGHT", "NINE", "TEN",   "ELEVEN", "TWOELVE", "THIRTEEN"};

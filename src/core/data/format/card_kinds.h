@@ -17,7 +17,7 @@ struct CardKind {
   enum Code : int { BASE, BARRIER, RANDOM, MOVE, LINK1, LINK2, MULTIBARRIER, CURTAIN, BOMB };
 
   Code code = BASE;
-  // The editor's palette names its buttons by it.
+  // As the enumeration has it. The editor's palette names its buttons so.
   std::string_view name;
   // Whether a level file may hold the kind. Play makes the others.
   bool isStored = false;
