@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/format/card_kinds.h"
 #include "engine/prelude.h"
 
 // What the designer has chosen to do and to place. The scene's handler and the objects on its board share it.
@@ -11,18 +12,13 @@ struct EditChoices {
     RANDOM, ONE, TWO, THREE, FOUR, FIVE, SIX, SEVEN, EIGHT, NINE, TEN, ELEVEN, TWOELVE, THIRTEEN,
   };
   // clang-format on
-  enum class CARD_ABILITY { BASE, BARRIER, RANDOM, MOVE, LINK1, LINK2, MULTIBARRIER, CURTAIN };
+  // The palette offers the kinds that a level file may hold, Data::kStoredKinds.
+  using CARD_ABILITY = Data::CardKind::Code;
 
-  // The buttons of the palette are named after the values that they choose.
+  // The buttons of the palette are named after the values that they choose, those of the kinds by the kinds.
   static constexpr std::array<std::string_view, 14> kRankNames{
       "RANDOM", "ONE",   "TWO",  "THREE", "FOUR",   "FIVE",    "SIX",
       "SEVEN",  "EIGHT", "NINE", "TEN",   "ELEVEN", "TWOELVE", "THIRTEEN"};
-  static constexpr std::array<std::string_view, 8> kAbilityNames{
-      "BASE", "BARRIER", "RANDOM", "MOVE", "LINK1", "LINK2", "MULTIBARRIER", "CURTAIN"};
-  // The picture that each ability lays over its card.
-  static constexpr std::array<std::string_view, 8> kAbilitySprites{
-      "",           "card_barrier", "card_random", "card_move",
-      "card_link1", "card_link2",   "card_moss_3", "card_curtain"};
 
   static inline PerRun<EDIT_MODE> editMode;
 };

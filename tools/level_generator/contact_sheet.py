@@ -1,10 +1,19 @@
 """Draws boards side by side as SVG, to judge many levels at a glance."""
 
 from grid import CARD_HEIGHT, CARD_WIDTH
+from specials import CRAB, CURTAIN, MOSS, MOVE, NET, PLAIN, RANDOM, SEAWEED
 
 CELL_WIDTH, CELL_HEIGHT = 36, 17
-# By ability: plain, seaweed, random, moving, net, crab, moss, curtain.
-COLOURS = ("#f0606c", "#4cc94c", "#ff9df2", "#9be8ff", "#ffd21f", "#ff9220", "#1c7a45", "#7d4fd1")
+COLOURS = {
+    PLAIN: "#f0606c",
+    SEAWEED: "#4cc94c",
+    RANDOM: "#ff9df2",
+    MOVE: "#9be8ff",
+    NET: "#ffd21f",
+    CRAB: "#ff9220",
+    MOSS: "#1c7a45",
+    CURTAIN: "#7d4fd1",
+}
 
 
 def contact_sheet(boards, columns=10):

@@ -1,8 +1,15 @@
 """Deals special cards onto a board so that it can always be cleared."""
 
+import json
+from pathlib import Path
+
 from board import DesignError
 
-PLAIN, SEAWEED, RANDOM, MOVE, NET, CRAB, MOSS, CURTAIN = range(8)
+# The codes that a level file holds, which the build writes from the game's table of card kinds.
+_CODES = json.loads((Path(__file__).parent / "card_kinds.json").read_text(encoding="utf-8"))
+PLAIN, SEAWEED, RANDOM, MOVE, NET, CRAB, MOSS, CURTAIN = (
+    _CODES[name] for name in ("BASE", "BARRIER", "RANDOM", "MOVE", "LINK1", "LINK2", "MULTIBARRIER", "CURTAIN")
+)
 
 # What a name in the level table stands for: (ability, turns or layers, chance) for each card that it adds.
 KINDS = {

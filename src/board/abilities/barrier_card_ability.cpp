@@ -53,7 +53,7 @@ void BlockingCardAbility::UpdateCardAfterAnimation(Card& card) {
   ReportRemoval();
 }
 
-BarrierCardAbility::BarrierCardAbility(Card& card) { card.SetAbilityImage("card_barrier"); }
+BarrierCardAbility::BarrierCardAbility(Card& card) { card.SetAbilityImage(Data::KindOf(Card::BARRIER).art); }
 
 void BarrierCardAbility::ShowAnimation(Card& card) {
   ShowCardEffect(card_effect::kCutSeaweed, card);

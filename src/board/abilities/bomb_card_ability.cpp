@@ -19,7 +19,7 @@ bool GoesWithBomb(const Card& card, const Card& bomb) {
 
 BombCardAbility::BombCardAbility(Card& card, engine::Animator& animator) : animator(animator) {
   animator.ResetTrigger(kFuseTrigger);
-  card.SetAbilityImage("card_bomb");
+  card.SetAbilityImage(Data::KindOf(Card::BOMB).art);
 }
 
 void BombCardAbility::UpdateCard(Card& card) {

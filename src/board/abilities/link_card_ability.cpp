@@ -9,7 +9,7 @@
 #include "social/gameservices/google_play_popup_handler.h"
 
 LinkCardAbility::LinkCardAbility(Card& card, int code) {
-  card.SetAbilityImage(code == Card::LINK1 ? "card_link1" : "card_link2");
+  card.SetAbilityImage(Data::KindOf(code == Card::LINK1 ? Card::LINK1 : Card::LINK2).art);
 }
 
 // The crab leaves at once. What lies under the net is free too, but turns only when the net has gone.

@@ -61,7 +61,7 @@ void Swap(Card& card, Card& partner) {
 }  // namespace
 
 MoveCardAbility::MoveCardAbility(Card& card, int moveTurn)
-    : CountdownCardAbility(card, "card_move", moveTurn) {}
+    : CountdownCardAbility(card, Data::KindOf(Card::MOVE).art, moveTurn) {}
 
 void MoveCardAbility::UpdateCard(Card& card) {
   Uncover(card);

@@ -23,7 +23,8 @@ Routine CoRainbow(Ref<Card> card, int rank) {
 }  // namespace
 
 RandomCardAbility::RandomCardAbility(Card& card, int moveTurn, int randomChancePercent)
-    : CountdownCardAbility(card, "card_random", moveTurn), changeChancePercent(randomChancePercent) {}
+    : CountdownCardAbility(card, Data::KindOf(Card::RANDOM).art, moveTurn),
+      changeChancePercent(randomChancePercent) {}
 
 void RandomCardAbility::UpdateCard(Card& card) {
   Uncover(card);

@@ -101,11 +101,12 @@ void Card::ChangeCard(int cardNum, char cardShape) {
   SetVisible(IsVisible);
 }
 
-// A record cannot make a bomb, which only SetBombAbility arms.
+// A record cannot make a kind that only play makes, such as a bomb, which only SetBombAbility arms.
 void Card::SetAbility(const Data::CardData& data) {
   linkCard = nullptr;
   CardData = data;
-  BeginAbility(data.cardAbility == BOMB ? BASE : data.cardAbility);
+  const Data::CardKind* kind = Data::FindKind(data.cardAbility);
+  BeginAbility(kind && !kind->isStored ? BASE : data.cardAbility);
   ability = MakeAbility(*this, data);
 }
 

@@ -3,6 +3,7 @@
 #include "board/cards/card_list.h"
 #include "board/rules/ranks.h"
 #include "core/data/format/bottom_cards.h"
+#include "core/data/format/card_kinds.h"
 #include "core/pool/tn_recycler.h"
 #include "engine/input/pointer.h"
 
@@ -15,7 +16,9 @@ class ICardAbility;
 // and its own small animations. It decides no rule: a tap only raises an event.
 class Card final : public TNRecycler, public engine::PointerHandler {
  public:
-  enum CARD_ABILITY : int { BASE, BARRIER, RANDOM, MOVE, LINK1, LINK2, MULTIBARRIER, CURTAIN, BOMB };
+  // The codes of the kinds of card, which Data::kCardKinds describes.
+  using CARD_ABILITY = Data::CardKind::Code;
+  using enum CARD_ABILITY;
 
   static constexpr const char* kPoolItem = "Card";
 

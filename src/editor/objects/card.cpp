@@ -57,11 +57,11 @@ void Card::OnFaceChanged() {
 }
 
 void Card::SetCardAbility(CARD_ABILITY value) {
-  if (value < CARD_ABILITY::BASE || value > CARD_ABILITY::CURTAIN) return;
+  if (!Data::IsStoredKind(value)) return;
   cardKind = value;
-  cardAbility = static_cast<int>(value);
+  cardAbility = value;
   ability->GetObject().SetActive(value != CARD_ABILITY::BASE);
-  ability->SetSprite(EditChoices::kAbilitySprites[cardAbility]);
+  ability->SetSprite(Data::KindOf(value).art);
 }
 
 void Card::SetIndex(Data::Cell cell) {

@@ -11,13 +11,15 @@ using engine::Key;
 
 namespace {
 
-template <class Choice>
-std::optional<Choice> ChoiceOf(const TouchUIItem& button, const auto& names) {
+// The choice whose name the button bears, or null.
+template <class Choices, class Name = std::identity>
+auto ChoiceOf(const TouchUIItem& button, const Choices& choices, Name nameOf = {})
+    -> const std::ranges::range_value_t<Choices>* {
   const std::string& name = button.GetObject().Name();
-  const auto found = std::ranges::find(names, name);
-  if (found != names.end()) return static_cast<Choice>(found - names.begin());
+  const auto found = std::ranges::find(choices, name, nameOf);
+  if (found != choices.end()) return &*found;
   Log::Error("The button '{}' names no choice of the editor", name);
-  return std::nullopt;
+  return nullptr;
 }
 
 bool IsTileMode() { return *EditChoices::editMode == EditChoices::EDIT_MODE::TILE; }
@@ -129,9 +131,9 @@ EditorSceneHandler::Card* EditorSceneHandler::CardToChange() const {
 }
 
 void EditorSceneHandler::OnClickCardAbility(const TouchUIItem& item) {
-  const auto choice = ChoiceOf<CARD_ABILITY>(item, kAbilityNames);
-  if (!choice) return;
-  cardAbility = *choice;
+  const Data::CardKind* kind = ChoiceOf(item, Data::kStoredKinds, &Data::CardKind::name);
+  if (!kind) return;
+  cardAbility = kind->code;
   Log::Info("{}", item.GetObject().Name());
   if (Card* card = CardToChange()) {
     card->cardKind = cardAbility;
@@ -140,8 +142,8 @@ void EditorSceneHandler::OnClickCardAbility(const TouchUIItem& item) {
 }
 
 void EditorSceneHandler::OnClickCardNum(const TouchUIItem& item) {
-  const auto choice = ChoiceOf<CARD_NUM>(item, kRankNames);
-  if (!choice) return;
-  cardNum = *choice;
+  const std::string_view* name = ChoiceOf(item, kRankNames);
+  if (!name) return;
+  cardNum = static_cast<CARD_NUM>(name - kRankNames.data());
   if (Card* card = CardToChange()) card->SetCard(static_cast<int>(cardNum));
 }

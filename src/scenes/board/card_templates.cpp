@@ -28,7 +28,7 @@ Node AddFace(const Node& parent, const char* name) {
   return face;
 }
 
-Node AddOverlay(const Node& face, const char* name, const char* sprite) {
+Node AddOverlay(const Node& face, const char* name, std::string_view sprite) {
   return face.Image(name, sprite).AtDepth(kOverlayDepth).Hidden();
 }
 
@@ -80,7 +80,7 @@ void BuildCard(Object& root) {
   card.cardBubbleAnimator = AddBubbleWobble(face, ability);
   card.net = AddOverlay(face, "net", "card_net");
   card.crab = AddOverlay(face, "crab", "card_crab");
-  card.curtain = AddOverlay(face, "curtain", "card_curtain");
+  card.curtain = AddOverlay(face, "curtain", Data::KindOf(Card::CURTAIN).art);
   AddMoss(face, card);
   // Under the other overlays, which stay recognisable.
   const Node ink = AddOverlay(face, "ink", "card_ink").AtDepth(-0.05f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "editor/panel/editor_panel.h"
 #include "editor/panel/value_field.h"
 #include "editor/scene/editor_scene_handler.h"
@@ -29,6 +31,10 @@ kit::Node NumberField(const kit::Node& parent, std::string name, Vec2 at, float 
 
 void BuildScene(Object& root);
 void AddSidePanel(const kit::Node& screen, EditorSceneHandler& editor, EditorPanel& panel);
+// The top of the panel: the ranks and the kinds that new cards get, and the values of the selected card. The
+// kinds share a room of fixed size, however many there are.
+void AddCardSection(const kit::Node& side, EditorSceneHandler& editor, EditorPanel& panel,
+                    std::span<const Data::CardKind> kinds);
 void AddCommandList(const kit::Node& bar, EditorPanel& panel);
 
 }  // namespace editor_parts

@@ -20,6 +20,10 @@ constexpr float kArtScale = 0.5f;
 
 constexpr std::array kRankCaptions{"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
+// The palette of kinds fills this room, with buttons of this shape at most.
+constexpr Vec2 kKindsRoom{kInnerWidth, 4.1f};
+constexpr Vec2 kKindButton{kInnerWidth / 4, kKindsRoom.y / 2};
+
 Node AddSection(const Node& side, std::string name, const Caption& title, float top) {
   const Node section = side.Group(std::move(name), {0, top});
   section.Text("title", title, {kLeft, 0}, kSectionTitle, kInnerWidth).AlignedLeft();
@@ -44,14 +48,35 @@ void AddRanks(const Node& grid, EditorPanel& panel) {
   }
 }
 
-void AddAbilities(const Node& grid, EditorPanel& panel) {
-  for (int ability = 0; ability < std::ssize(Editor::kAbilityNames); ++ability) {
-    const std::string_view name = Editor::kAbilityNames[ability];
-    const Node button = AddChoice(grid, name, ability, 4, 2.05f).OnClick("OnClickCardAbility");
-    const Node sample = button.Group("sample", {0, 0.27f}).Scaled(0.3f);
+struct PaletteShape {
+  int columns = 1;
+  // Of a button's face, which is drawn for kKindButton.
+  float scale = 0;
+};
+
+// The columns that give the largest buttons.
+PaletteShape ShapeOfPalette(int kinds) {
+  PaletteShape best;
+  for (int columns = 1; columns <= std::max(kinds, 1); ++columns) {
+    const int rows = (kinds + columns - 1) / columns;
+    const float scale = std::min(
+        {1.0f, kKindsRoom.x / columns / kKindButton.x, kKindsRoom.y / std::max(rows, 1) / kKindButton.y});
+    if (scale > best.scale) best = {columns, scale};
+  }
+  return best;
+}
+
+void AddKinds(const Node& grid, std::span<const Data::CardKind> kinds, EditorPanel& panel) {
+  const auto [columns, scale] = ShapeOfPalette(static_cast<int>(kinds.size()));
+  for (int place = 0; place < std::ssize(kinds); ++place) {
+    const Data::CardKind& kind = kinds[place];
+    const Node button =
+        AddChoice(grid, kind.name, place, columns, kKindButton.y * scale).OnClick("OnClickCardAbility");
+    const Node sample = button.Group("sample", {0, 0.27f * scale}).Scaled(0.3f * scale);
     sample.Image("paper", "editor_card");
-    sample.Image("ability", Editor::kAbilitySprites[ability]);
-    button.Text("label", Key("editor_" + text::ToLower(name)), {0, -0.6f}, kCaption.Sized(0.44f), 1.8f);
+    sample.Image("ability", kind.art);
+    button.Text("label", Key(std::string(kind.caption)), {0, -0.6f * scale}, kCaption.Sized(0.44f * scale),
+                1.8f * scale);
     panel.abilityPlates.push_back(button["bg"]);
   }
 }
@@ -74,18 +99,6 @@ Number OfSelectedCard(Editor& editor, int EPrefab::Card::* field, int least, int
 Number OfLevel(Editor& editor, int Editor::* field, int most = Number().most) {
   return {[&editor, field] { return editor.*field; }, [&editor, field](int value) { editor.*field = value; },
           0, most};
-}
-
-void AddCardSection(const Node& section, Editor& editor, EditorPanel& panel) {
-  panel.paletteTitle = section["title"];
-  AddRanks(section.Group("ranks", {0, -0.5f}), panel);
-  AddAbilities(section.Group("abilities", {0, -2.6f}), panel);
-  panel.selectionText =
-      section.Text("selection", {}, {kLeft, -7.1f}, kCaption.Colored(kSoftInk), kInnerWidth).AlignedLeft();
-  const Node grid = section.Group("values", {0, -7.9f});
-  AddNumber(grid, 0, "moveTurn", OfSelectedCard(editor, &EPrefab::Card::moveTurn, 1, 99));
-  AddNumber(grid, 1, "randomChancePercent",
-            OfSelectedCard(editor, &EPrefab::Card::randomChancePercent, 0, 100));
 }
 
 void AddLevelSection(const Node& section, Editor& editor) {
@@ -135,6 +148,20 @@ void AddFileSection(const Node& section) {
 
 }  // namespace
 
+void AddCardSection(const Node& side, Editor& editor, EditorPanel& panel,
+                    std::span<const Data::CardKind> kinds) {
+  const Node section = AddSection(side, "card", {}, 8.8f);
+  panel.paletteTitle = section["title"];
+  AddRanks(section.Group("ranks", {0, -0.5f}), panel);
+  AddKinds(section.Group("abilities", {0, -2.6f}), kinds, panel);
+  panel.selectionText =
+      section.Text("selection", {}, {kLeft, -7.1f}, kCaption.Colored(kSoftInk), kInnerWidth).AlignedLeft();
+  const Node grid = section.Group("values", {0, -7.9f});
+  AddNumber(grid, 0, "moveTurn", OfSelectedCard(editor, &EPrefab::Card::moveTurn, 1, 99));
+  AddNumber(grid, 1, "randomChancePercent",
+            OfSelectedCard(editor, &EPrefab::Card::randomChancePercent, 0, 100));
+}
+
 void AddSidePanel(const Node& screen, Editor& editor, EditorPanel& panel) {
   constexpr Vec2 kView = engine::Screen::kDesignView;
   const Node side =
@@ -142,7 +169,7 @@ void AddSidePanel(const Node& screen, Editor& editor, EditorPanel& panel) {
   side.Panel("body", {}, {kPanelWidth, kView.y})
       .AtDepth(1)
       .Add<BoxCollider>(Vec2(kPanelWidth, kBeyondAnyView.y));
-  AddCardSection(AddSection(side, "card", {}, 8.8f), editor, panel);
+  AddCardSection(side, editor, panel, Data::kStoredKinds);
   AddLevelSection(AddSection(side, "level", Key("editor_level"), -0.3f), editor);
   AddFileSection(AddSection(side, "files", Key("editor_all_levels"), -7.2f));
 }

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "core/data/format/ability_code.h"
 #include "core/data/format/bottom_cards.h"
+#include "core/data/format/card_kinds.h"
 #include "core/data/format/database_compiler.h"
 #include "core/data/format/level_grid.h"
 #include "core/data/format/matrix_extensions.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace Data::AbilityCode;
+using enum Data::CardKind::Code;
 using Data::CardData;
 using Data::Level;
 using testing::Contains;
@@ -100,7 +100,7 @@ std::vector<CardData> Uncovered(const Level& level) {
 auto OfRank(int rank) { return testing::Field(&CardData::cardNumber, rank); }
 auto OfAbility(int ability) { return testing::Field(&CardData::cardAbility, ability); }
 auto Moss(int layers) {
-  return testing::AllOf(OfAbility(kMultiBarrier), testing::Field(&CardData::moveTurn, layers));
+  return testing::AllOf(OfAbility(MULTIBARRIER), testing::Field(&CardData::moveTurn, layers));
 }
 
 TEST(Campaign, HasSixteenPackagesOfLevelsThatAllDiffer) {
@@ -152,7 +152,7 @@ TEST(Campaign, BoardsAreSmallEnoughToReadAndStartBelowTheMiddleOfThePlayArea) {
 
 TEST(Campaign, SpecialCardsCannotBlockOneAnother) {
   const auto isLink = [](const CardData& card) {
-    return card.cardAbility == kLink1 || card.cardAbility == kLink2;
+    return card.cardAbility == LINK1 || card.cardAbility == LINK2;
   };
   ForEachLevel([&](const Level& level) {
     const auto beneath = Beneath(level);
@@ -161,8 +161,8 @@ TEST(Campaign, SpecialCardsCannotBlockOneAnother) {
         const CardData &a = level.cards[i], &b = level.cards[j];
         EXPECT_FALSE(isLink(a) && isLink(b) && beneath[i].contains(j)) << "a link lies on a link";
         const bool inks =
-            i != j && a.cardAbility == kCurtain && std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2;
-        EXPECT_FALSE(inks && b.cardAbility == kCurtain) << "a curtain inks a curtain";
+            i != j && a.cardAbility == CURTAIN && std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2;
+        EXPECT_FALSE(inks && b.cardAbility == CURTAIN) << "a curtain inks a curtain";
       }
     }
   });
@@ -170,9 +170,9 @@ TEST(Campaign, SpecialCardsCannotBlockOneAnother) {
 
 TEST(Campaign, EachSpecialCardFirstAppearsUncoveredAtItsLesson) {
   const std::pair<std::pair<int, int>, testing::Matcher<CardData>> lessons[] = {
-      {{0, 9}, OfAbility(kBarrier)}, {{1, 9}, OfAbility(kLink1)}, {{2, 4}, OfAbility(kRandom)},
-      {{4, 9}, OfAbility(kMove)},    {{9, 0}, Moss(2)},           {{12, 0}, Moss(3)},
-      {{15, 4}, OfAbility(kCurtain)}};
+      {{0, 9}, OfAbility(BARRIER)}, {{1, 9}, OfAbility(LINK1)}, {{2, 4}, OfAbility(RANDOM)},
+      {{4, 9}, OfAbility(MOVE)},    {{9, 0}, Moss(2)},          {{12, 0}, Moss(3)},
+      {{15, 4}, OfAbility(CURTAIN)}};
   for (const auto& lesson : lessons) {
     ForEachLevel([&](const Level& level) {
       const std::pair place(level.packIndex, level.levelIndex);
@@ -185,18 +185,18 @@ TEST(Campaign, EachSpecialCardFirstAppearsUncoveredAtItsLesson) {
 TEST(Campaign, TheLessonsFindTheCardsThatTheyPointAt) {
   EXPECT_THAT(Uncovered(LevelAt(0, 0)), Contains(OfRank(2)));
   for (int rank = 10; rank > 5; --rank) EXPECT_THAT(Uncovered(LevelAt(0, 1)), Contains(OfRank(rank)));
-  EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(OfAbility(kBarrier)).Times(1));
-  EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(testing::AllOf(OfAbility(kBarrier), OfRank(9))));
+  EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(OfAbility(BARRIER)).Times(1));
+  EXPECT_THAT(Uncovered(LevelAt(0, 9)), Contains(testing::AllOf(OfAbility(BARRIER), OfRank(9))));
   // The joker is taught where the player gets stuck, and a link card could take a card by itself.
-  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(kLink1))));
-  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(kLink2))));
-  EXPECT_THAT(LevelAt(1, 9).cards, Contains(OfAbility(kLink2)));
+  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(LINK1))));
+  EXPECT_THAT(LevelAt(1, 4).cards, Not(Contains(OfAbility(LINK2))));
+  EXPECT_THAT(LevelAt(1, 9).cards, Contains(OfAbility(LINK2)));
 
   // The ninth card by rows becomes the bomb, in whichever order its row is sorted.
   std::vector<CardData> cards = LevelAt(1, 14).cards;
   std::ranges::sort(cards, {}, &CardData::y);
   const auto inBombRow = testing::Field(&CardData::y, cards.at(8).y);
-  EXPECT_THAT(Uncovered(LevelAt(1, 14)), Contains(testing::AllOf(inBombRow, OfAbility(kBase)))
+  EXPECT_THAT(Uncovered(LevelAt(1, 14)), Contains(testing::AllOf(inBombRow, OfAbility(BASE)))
                                              .Times(std::ranges::count(cards, cards[8].y, &CardData::y)));
 }
 

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "core/data/format/ability_code.h"
+#include "core/data/format/card_kinds.h"
 #include "core/data/format/whole_file.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using namespace Data::AbilityCode;
+using enum Data::CardKind::Code;
 using Data::Level;
 using testing::HasSubstr;
 
@@ -80,10 +80,10 @@ TEST_F(DatabaseCompiler, RefusesAnUnsoundLevelNamingFileAndReason) {
       {"cycle", [](Level& level) { level.cards[0].bottomCards = "0,0,2"; }},
       {"shares its cell", [](Level& level) { level.cards.push_back(level.cards[0]); }},
       {"outside the grid", [](Level& level) { level.cards[1].x = 3; }},
-      {"1 LINK1 cards but 0", [](Level& level) { level.cards[0].cardAbility = kLink1; }},
-      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = kRandom; }},
-      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = kMove; }},
-      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = kMultiBarrier; }},
+      {"1 LINK1 cards but 0", [](Level& level) { level.cards[0].cardAbility = LINK1; }},
+      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = RANDOM; }},
+      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = MOVE; }},
+      {"moveTurn", [](Level& level) { level.cards[0].cardAbility = MULTIBARRIER; }},
       {"matrix", [](Level& level) { level.cards[0].matrix4x4 = "1 0 0"; }},
   };
   for (const auto& [reason, spoil] : cases) {

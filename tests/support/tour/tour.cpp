@@ -7,7 +7,8 @@ namespace tour {
 
 Stops AllStops() {
   Stops all;
-  for (const auto list : {StartStops, LobbyStops, ShopStops, ServiceStops, LevelPopupStops, PlayStops}) {
+  for (const auto list :
+       {StartStops, LobbyStops, ShopStops, ServiceStops, LevelPopupStops, PlayStops, EditorStops}) {
     std::ranges::move(list(), std::back_inserter(all));
   }
   return all;

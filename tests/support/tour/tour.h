@@ -37,6 +37,7 @@ Stops ShopStops();
 Stops ServiceStops();
 Stops LevelPopupStops();
 Stops PlayStops();
+Stops EditorStops();
 
 // Someone who has had every lesson and to whom no gift is due.
 struct Player {

@@ -6,15 +6,14 @@
 #include <map>
 #include <set>
 
-#include "core/data/format/ability_code.h"
 #include "core/data/format/bottom_cards.h"
+#include "core/data/format/card_kinds.h"
 #include "core/data/format/level_grid.h"
 #include "core/data/format/matrix_extensions.h"
 
 namespace Data {
 namespace {
 
-using namespace AbilityCode;
 using Problems = std::vector<std::string>;
 
 constexpr int kSmallestStock = 2;  // The open card and one to draw.
@@ -47,28 +46,29 @@ void CheckCard(const CardData& card, const Level& level, Problems& problems) {
   const auto require = [&](bool holds, const char* otherwise) {
     if (!holds) problems.push_back(fmt::format("{} {}", Name(CellOf(card)), otherwise));
   };
-  const int ability = card.cardAbility;
   const auto entries = card.bottomCards.empty() ? 0 : std::ranges::count(card.bottomCards, '/') + 1;
   require(FitsGrid(card.x, level.width) && FitsGrid(card.y, level.height) && card.z >= 1,
           "lies outside the grid");
   require(card.cardNumber >= 0 && card.cardNumber <= kHighestRank, "has an unknown rank");
-  require(ability >= kBase && ability <= kCurtain, "has an unknown ability");
+  require(IsStoredKind(card.cardAbility), "has an unknown ability");
   require(MatrixExtensions::GetMatrix(card.matrix4x4).has_value(), "has a matrix without 16 numbers");
   require(std::ssize(ParseBottomCards(card.bottomCards)) == entries, "has an unreadable bottom card");
 }
 
 void CheckTurns(const CardData& card, Problems& problems) {
-  const int ability = card.cardAbility;
-  const bool usesMoveTurn = ability == kRandom || ability == kMove || ability == kMultiBarrier;
-  if (usesMoveTurn && card.moveTurn < 1) problems.push_back(Name(CellOf(card)) + " has a moveTurn below 1");
-  if (ability == kMultiBarrier && card.moveTurn > kMostMossLayers) {
+  const CardKind* kind = FindKind(card.cardAbility);
+  const Turns turns = kind ? kind->turns : Turns::NONE;
+  if (turns != Turns::NONE && card.moveTurn < 1) {
+    problems.push_back(Name(CellOf(card)) + " has a moveTurn below 1");
+  }
+  if (turns == Turns::LAYERS && card.moveTurn > kMostMossLayers) {
     problems.push_back(Name(CellOf(card)) + " has too many layers of moss");
   }
 }
 
 void CheckLinkPairs(const Level& level, Problems& problems) {
-  const auto first = std::ranges::count(level.cards, kLink1, &CardData::cardAbility);
-  const auto second = std::ranges::count(level.cards, kLink2, &CardData::cardAbility);
+  const auto first = std::ranges::count(level.cards, CardKind::LINK1, &CardData::cardAbility);
+  const auto second = std::ranges::count(level.cards, CardKind::LINK2, &CardData::cardAbility);
   if (first != second) problems.push_back(fmt::format("{} LINK1 cards but {} LINK2 cards", first, second));
 }
 

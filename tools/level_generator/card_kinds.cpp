@@ -1,0 +1,30 @@
+// Writes the codes of the kinds of card that a level file may hold, by name, for the generator's Python. The
+// build runs it whenever the table changes.
+
+#include <iostream>
+#include <string>
+
+#include "core/data/format/card_kinds.h"
+#include "core/data/format/format_error.h"
+#include "core/data/format/whole_file.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: card_kinds OUTPUT_FILE\n";
+    return 2;
+  }
+  std::string json = "{";
+  for (const Data::CardKind& kind : Data::kStoredKinds) {
+    json += std::string(json.size() > 1 ? "," : "") + "\n  \"" + std::string(kind.name) +
+            "\": " + std::to_string(kind.code);
+  }
+  json += "\n}\n";
+  try {
+    // Unchanged, it stays untouched: the file is part of the sources.
+    if (std::filesystem::exists(argv[1]) && Data::ReadWholeFile(argv[1]) == json) return 0;
+    Data::WriteWholeFile(argv[1], json);
+  } catch (const Data::FormatError& error) {
+    std::cerr << "card_kinds: error: " << error.what() << '\n';
+    return 1;
+  }
+}
