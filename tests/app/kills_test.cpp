@@ -1,5 +1,6 @@
 // The real program killed at random moments while it plays, pays out and sells. After each kill it must
-// start again and bring back all that it had stored: no coin, star or purchase lost or counted twice.
+// start again and bring back all that it had stored: no coin, star or purchase lost or counted twice. Every
+// fourth life ends as soon as it has entered a level, which must have stored the fare that it cost.
 //
 // CARDMERE_KILLS sets the number of kills, CARDMERE_KILL_SEED the moments and the moves, and
 // CARDMERE_KILL_SECONDS the longest life.
@@ -24,6 +25,8 @@ constexpr std::array kCoinPacks = {"10000coins", "27500coins"};
 constexpr int kKilledStatus = 128 + SIGKILL;
 // A start must come to the home screen within this time, for the purchases that it redelivers to be seen.
 constexpr double kStartSeconds = 60;
+// Enough for a life that goes to a level to get there.
+constexpr auto kLongestFareLife = 20s;
 
 int EnvironmentNumber(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -70,8 +73,15 @@ class Life {
 
   // The exit status, after the kill.
   int AwaitKill() {
-    killer.join();
+    if (killer.joinable()) killer.join();
     return program.Wait();
+  }
+
+  // At once, before its time.
+  void Kill() {
+    killer.request_stop();
+    killer.join();
+    program.Signal(SIGKILL);
   }
 
   // The exit status of a normal quit, before any kill.
@@ -91,10 +101,17 @@ class Life {
   std::jthread killer;
 };
 
+// What the wallet holds.
+struct Funds {
+  int coins = 0;
+  int tickets = 0;
+};
+
 class Kills : public testing::Test, public OutsidePlayer {
  protected:
   void SetUp() override {
     const LevelGame game({.prepare = [] { lobby::SaveProgress(0, 0); }});
+    LevelGame::SetOwned("ticket", 2);
     prices = ReadPrices();
     Prefs::FlushToDisk();
     std::filesystem::copy(game.DataDir(), data.Path());
@@ -135,10 +152,11 @@ class Kills : public testing::Test, public OutsidePlayer {
                                [](const auto& entry) { return entry.state == State::CONFIRMED; });
   }
 
-  int Coins() const {
+  int Count(const char* item) const {
     return std::stoi(
-        Do("CallStatic", {{"class", "Tarnwick.Wallet"}, {"method", "GetItemCount"}, {"p1", "coin"}}));
+        Do("CallStatic", {{"class", "Tarnwick.Wallet"}, {"method", "GetItemCount"}, {"p1", item}}));
   }
+  int Coins() const { return Count("coin"); }
   int TotalStars() const { return std::stoi(Property(Find("class name", "Director"), "totalStarCount")); }
 
   // What a start must show before the player does anything: the stored state, and each purchase that the
@@ -176,11 +194,16 @@ class Kills : public testing::Test, public OutsidePlayer {
     screensSeen.insert(screen);
     if (!IsSteady()) return std::this_thread::sleep_for(20ms);
     if (screen != "PlayScene") cards.clear();
-    if (screen == "MainScene") return Chance(0.4) ? OpenStore() : Click(Find("name", "play"));
-    if (screen == "StorePopup") return Chance(0.5) ? Buy() : Close();
+    if (screen == "MainScene") return Chance(0.4) && !isFareLife ? OpenStore() : Click(Find("name", "play"));
+    if (screen == "StorePopup") return Chance(0.5) && !isFareLife ? Buy() : Close();
     if (screen == "ReadyPopup") {
       ++levelsStarted;
       return Click(Find("name", "play"));
+    }
+    // The fare was paid on the way in; a lesson may hold the cards back for as long as it likes.
+    if (screen == "PlayScene" && isFareLife && levelsStarted > 0) {
+      fundsInLevel = Funds{Coins(), Count("ticket")};
+      return;
     }
     if (screen == "PlayScene") return Play();
     // The result, a chest, a gift: take what is offered and go on.
@@ -212,7 +235,7 @@ class Kills : public testing::Test, public OutsidePlayer {
   // Plays on until the life ends. A request that the kill cuts short throws, as may one whose screen went
   // away under it; either way the next one looks afresh.
   void PlayOn(const Life& life) {
-    while (!life.isOver) {
+    while (!life.isOver && !fundsInLevel) {
       try {
         Act();
       } catch (const std::exception&) {
@@ -247,23 +270,39 @@ class Kills : public testing::Test, public OutsidePlayer {
         << "round " << round;
   }
 
+  // Nothing was bought in the life and no card was played: the save holds what the wallet held.
+  void CheckFare(const Funds& inLevel, const SavedState& after) const {
+    EXPECT_EQ(after.coins, inLevel.coins) << "the fare in coins of round " << round << " went unstored";
+    EXPECT_EQ(after.tickets, inLevel.tickets) << "the ticket of round " << round << " went unstored";
+  }
+
   void Live() {
     const SavedState before = SavedState::Of(data.Path());
     levelsStarted = 0;
     screensSeen.clear();
-    const std::chrono::milliseconds length = LifeLength();
+    fundsInLevel.reset();
+    isFareLife = round % 4 == 1;
+    const std::chrono::milliseconds length = isFareLife ? kLongestFareLife : LifeLength();
     Life life(Arguments(), length);
     const bool checked = CheckStart(life, before);
     checkedStarts += checked;
+    // A purchase still waiting at the start may be paid out at any moment, until the start is checked.
+    isFareLife = isFareLife && checked;
     PlayOn(life);
+    if (fundsInLevel) life.Kill();
     const int status = life.AwaitKill();
     ASSERT_EQ(status, kKilledStatus) << "The game stopped by itself\n" << life.Output();
     const SavedState after = SavedState::Of(data.Path());
-    std::cout << fmt::format("kill {} after {} ms{}: {} coins, {} stars, {} purchases; {}\n", round,
-                             length.count(), checked ? "" : ", before the start was checked", after.coins,
-                             after.TotalStars(), after.ledger.size(),
+    const std::string moment = fundsInLevel ? "in the level" : fmt::format("after {} ms", length.count());
+    std::cout << fmt::format("kill {} {}{}: {} coins, {} tickets, {} stars, {} purchases; {}\n", round,
+                             moment, checked ? "" : ", before the start was checked", after.coins,
+                             after.tickets, after.TotalStars(), after.ledger.size(),
                              text::Join(std::vector(screensSeen.begin(), screensSeen.end()), " "));
     CheckKill(before, after);
+    if (fundsInLevel) {
+      CheckFare(*fundsInLevel, after);
+      ++faresChecked;
+    }
   }
 
   TempDir data;
@@ -272,6 +311,11 @@ class Kills : public testing::Test, public OutsidePlayer {
   int round = 0;
   int levelsStarted = 0;
   int checkedStarts = 0;
+  int faresChecked = 0;
+  // A life that ends as soon as it enters a level, and buys nothing.
+  bool isFareLife = false;
+  // What the wallet held then.
+  std::optional<Funds> fundsInLevel;
   // Purchases that a kill left charged but undelivered, and a checked start paid.
   int redelivered = 0;
   std::set<std::string> cards;
@@ -294,8 +338,8 @@ TEST_F(Kills, NeitherLoseNorDoubleWhatTheGameHadStored) {
   for (const auto& entry : last.ledger) EXPECT_TRUE(last.delivered.contains(entry.transactionId));
   const int purchases = std::ssize(last.ledger);
   std::cout << fmt::format(
-      "{} kills, {} starts checked, {} purchases of which {} redelivered, {} coins, {} stars\n", count,
-      checkedStarts, purchases, redelivered, last.coins, last.TotalStars());
+      "{} kills, {} starts and {} fares checked, {} purchases of which {} redelivered, {} coins, {} stars\n",
+      count, checkedStarts, faresChecked, purchases, redelivered, last.coins, last.TotalStars());
 }
 
 }  // namespace

@@ -81,6 +81,16 @@ TEST(Startup, TheLoadingScreenSpeaksThePlayersLanguage) {
   }
 }
 
+TEST(Startup, AFirstSessionCutShortByAKillStillEndsTheFirstRun) {
+  Game game = StartedGame();
+  const std::string firstRun = Prefs::GetString("first_run_time");
+  game.KillAndRestart(TimeSpan::Hours(1));
+  EXPECT_EQ(FirstScene(game), "MainScene");
+  EXPECT_FALSE(Tarnwick::Context::TNPlatform()->isFirstRun);
+  EXPECT_EQ(Prefs::GetString("first_run_time"), firstRun);
+  EXPECT_EQ(EventsNamed(game, "session_start", "game_analytics.jsonl").size(), 1u);
+}
+
 TEST(Startup, AFinishedPackageLeadsOnAndOnlyTheUnbrokenRunIsCounted) {
   Game game = StartedGame();
   const std::vector<Data::Level>& levels = DataContainer::Data().packs[0].levels;

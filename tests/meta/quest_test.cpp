@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/navigation/scene.h"
+#include "engine/objects/engine_scenes.h"
 #include "engine/render/atlas.h"
 #include "engine/routines/routines.h"
 #include "meta/framework/quest_manager.h"
@@ -121,6 +122,20 @@ TEST(Quest, IsStillAnnouncedAfterANoticeWentWithItsEngineScene) {
   AwaitScene(game, "MainScene");
   Quests().UpdatePlayCountQuest(1);
   EXPECT_TRUE(game.IsShown("QuestOverlay"));
+}
+
+TEST(Quest, TableIsReadOncePerRunHoweverOftenTheLoadingScreenComes) {
+  Game game = WithSmallTable();
+  Quests().UpdateComboQuest(5);
+  engine::EngineScenes::Load("Loading");
+  AwaitScene(game, "MainScene");
+  EXPECT_EQ(Quests().Quests("combo").size(), 2u);
+  EXPECT_EQ(Quests().CanGetQuestCount(), 1);
+  game.Tap("MainScene/quest");
+  game.Tap("QuestPopup/get");
+  game.Tap("QuestPopup/close");
+  AwaitNoPopup(game);
+  EXPECT_FALSE(game.IsShown("MainScene/quest/badge"));
 }
 
 TEST(Quest, CountsOneVisitForEachCalendarDay) {

@@ -42,6 +42,19 @@ TEST_F(Alarms, ANewEntryTakesTheSmallestFreeIndex) {
   EXPECT_THAT(TitlesOnDevice(), ElementsAre("a", "b", "e", "d"));
 }
 
+// The clock moves in frames, which are no whole number of milliseconds.
+TEST_F(Alarms, IsStoredForTheSecondItWasSetForAtWhateverFrame) {
+  const DateTime due(2026, 3, 4, 11);
+  const std::string stored = due.ToUtc().Format("yyyy-MM-ddTHH:mm:ssZ");
+  for (int frame = 0; frame < 60; ++frame) {
+    Alarm::Register("at", "at", "text", due, true);
+    Alarm::Register("in", "in", "text", (due - Clock::Now()).TotalHours(), true);
+    for (const auto& entry : nlohmann::json::parse(Prefs::GetString("Alarm")))
+      EXPECT_EQ(entry["date"], stored) << entry["title"] << " at frame " << frame;
+    game.Frames(1);
+  }
+}
+
 TEST_F(Alarms, AKeyHoldsOneNotificationAndAPastTimeLeavesItAlone) {
   Register("daily");
   Alarm::Register("daily", "second", "text", 2.0, true);

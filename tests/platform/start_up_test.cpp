@@ -145,6 +145,14 @@ TEST(PlatformStart, ThePushTokenIsReportedInPiecesButNeverLogged) {
               AllOf(Contains(HasSubstr("devicetoken")), Each(Not(HasSubstr("qqqq")))));
 }
 
+TEST(Profile, TheFirstStartStoresTheInstallationsIdentityAtOnce) {
+  Game game = GameWithPlatform({.settings = {{"appVersion", "1.2"}}});
+  game.KillAndRestart();
+  for (const char* key : {"UUID", "InstallVersion", "InstallTime"}) EXPECT_TRUE(Prefs::HasKey(key)) << key;
+  EXPECT_THAT(Profile::UUID(), MatchesRegex("[0-9a-f-]{36}_GUID"));
+  EXPECT_EQ(Profile::InstallVersion(), "1.2");
+}
+
 TEST(Profile, TheLastRunsUserLevelIsInForceAtOnce) {
   Game game({.boots = false});
   Profile::SetUserLv(Profile::LOG_LOCAL | Profile::ENABLE_CHEAT | Profile::F_HALF << 8);

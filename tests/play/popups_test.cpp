@@ -55,6 +55,18 @@ TEST_F(ReadyPopup, TakesATicketBeforeCoinsAndNothingFromWhoBacksOut) {
   EXPECT_EQ(Coins(), 700);
 }
 
+TEST_F(ReadyPopup, StoresTheFareAsItIsPaid) {
+  for (const int tickets : {2, 0}) {
+    Open(0, 1, 5000, tickets);
+    game.Tap("ReadyPopup/play");
+    ASSERT_EQ(Answer(), kNoBoosters);
+    game.KillAndRestart();
+    lobby::AwaitScene(game, "MainScene");
+    EXPECT_EQ(lobby::Owned("ticket"), std::max(tickets - 1, 0));
+    EXPECT_EQ(Coins(), tickets > 0 ? 5000 : 4700);
+  }
+}
+
 // Another popup may still be opening over it, as when a purchase is delivered again at start.
 TEST_F(ReadyPopup, EntersOnceTheWayIsClearForAPlayPaidWhileAnotherPopupOpens) {
   Open(0, 1, 1000, 0);

@@ -15,13 +15,13 @@ namespace {
 
 const std::string* TextOf(const engine::PrefValue& value) { return std::get_if<std::string>(&value); }
 
-int CoinsIn(const engine::PrefValues& values) {
+int CountIn(const engine::PrefValues& values, std::string_view item) {
   const auto wallet = values.find(Tarnwick::kInventoryKey);
   const std::string* stored = wallet == values.end() ? nullptr : TextOf(wallet->second);
   const auto counts = Tarnwick::ReadWallet(stored ? *stored : "");
   if (!counts) return -1;
-  const auto coin = std::ranges::find(*counts, "coin", &Tarnwick::StoredCount::id);
-  return coin == counts->end() ? -1 : coin->count;
+  const auto found = std::ranges::find(*counts, item, &Tarnwick::StoredCount::id);
+  return found == counts->end() ? -1 : found->count;
 }
 
 // A level's record is a JSON object with its stars; no other preference has that shape.
@@ -73,7 +73,8 @@ SavedState SavedState::Of(const fs::path& dataDir) {
 
   const engine::PrefValues values = opened.store->Load();
   saved.isIntact = true;
-  saved.coins = CoinsIn(values);
+  saved.coins = CountIn(values, "coin");
+  saved.tickets = CountIn(values, "ticket");
   for (const auto& [key, value] : values) {
     if (key.starts_with(kDeliveredPrefix)) saved.delivered.insert(key.substr(kDeliveredPrefix.size()));
     if (const auto count = StarsIn(value)) saved.stars[key] = *count;

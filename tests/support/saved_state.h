@@ -12,7 +12,9 @@
 struct SavedState {
   // False when the preferences did not open cleanly; the rest is then empty.
   bool isIntact = false;
+  // -1 when the wallet does not hold them.
   int coins = 0;
+  int tickets = 0;
   // By the key of the level.
   std::map<std::string, int> stars;
   // The transactions whose goods are in the wallet.

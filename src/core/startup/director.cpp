@@ -17,6 +17,7 @@
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
 #include "platform/core/platform.h"
+#include "platform/core/platform_context.h"
 #include "platform/tools/tn_tool.h"
 #include "play/scene/play_parameter.h"
 #include "services/analytics/game_analytics.h"
@@ -68,6 +69,7 @@ void GreetNewPlayer() {
   LocalPushNotification::RegisterAllDailyPush();
   LocalPushNotification::RegisterInActiveUserPush();
   Prefs::SetString(kFirstRunTimeKey, Clock::UtcNow().Format());
+  PlatformContext::StoreLastPlayed();
   Prefs::Flush();
 }
 

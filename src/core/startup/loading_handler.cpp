@@ -64,7 +64,8 @@ void LoadingHandler::Awake() {
   LocalizationManager::Instance().LoadData(language.table);
   textLoading->SetText(language.loadingWord);
   textTip->SetText(language.tips[Random::Shared().Below(static_cast<int>(language.tips.size()))]);
-  CMR::QuestManager::Instance().LoadData("quest");
+  // The engine scene can be loaded again, but the table is read once per run: twice would double it.
+  if (!CMR::QuestManager::Instance().IsLoaded()) CMR::QuestManager::Instance().LoadData("quest");
 }
 
 void LoadingHandler::Start() {

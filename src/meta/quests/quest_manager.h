@@ -19,7 +19,8 @@ class QuestManager {
 
   static QuestManager& Instance();
 
-  // Reads the resource "Quest/<fileName>". Without a readable table there are no quests.
+  // Reads the resource "Quest/<fileName>" and adds its quests to those already read. Without a readable
+  // table there are no quests.
   void LoadData(std::string_view fileName);
   bool IsLoaded() const { return isLoaded; }
 

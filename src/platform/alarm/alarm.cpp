@@ -75,8 +75,10 @@ void Alarm::Register(std::string_view key, std::string title, std::string messag
 void Alarm::Register(std::string_view key, std::string title, std::string message, double intervalHours,
                      bool isSoundEnabled) {
   Unregister(key);
-  // Rounded, or nine o'clock could come back from its trip through hours as 8:59:59.
-  const DateTime date = Clock::Now() + TimeSpan::Milliseconds(std::llround(intervalHours * 3'600'000));
+  // Rounded to the tick that the clock counts in, or nine o'clock could come back from its trip through
+  // hours as 8:59:59.
+  const auto ticks = std::llround(intervalHours * 3600 * TimeSpan::kTicksPerSecond);
+  const DateTime date = Clock::Now() + TimeSpan::Ticks(ticks);
   const int index = RegisterInternal(std::move(title), std::move(message), date, isSoundEnabled);
   DropMarkersOf(index);
   Prefs::SetInt(MarkerOf(key), index);

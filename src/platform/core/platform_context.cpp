@@ -18,8 +18,6 @@ namespace {
 constexpr float kFrameRatePeriod = 2;
 constexpr const char* kPauseMessage = "OnGamePause";
 
-void StoreLastPlayed() { Prefs::SetString(PlatformContext::kLastPlayedKey, Clock::UtcNow().Format()); }
-
 const char* NameOf(engine::TouchPhase phase) {
   constexpr const char* kNames[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
   return kNames[static_cast<int>(phase)];
@@ -45,6 +43,8 @@ const ClassTable& PlatformContext::Class() const {
                                       });
   return table;
 }
+
+void PlatformContext::StoreLastPlayed() { Prefs::SetString(kLastPlayedKey, Clock::UtcNow().Format()); }
 
 void PlatformContext::Awake() {
   Context::TNPlatform() = this;

@@ -25,6 +25,10 @@ class PlatformContext final : public Component {
 
   const ClassTable& Class() const override;
 
+  // Writes "lastPlayed" without flushing it. A first run writes it with its own marks too, so that a kill,
+  // which leaves no pause or quit behind, cannot make the next start a first run again.
+  static void StoreLastPlayed();
+
   std::string pubID;
   std::string appID;
   std::string appDisplayName;

@@ -74,6 +74,8 @@ DateTime InstallTimeUtc() {
 }  // namespace
 
 void Profile::Init() {
+  UUID();
+  InstallTimeUtc();
   CheckCurrentVersion();
   UpdateSessionStartTime();
   UpdateExtraDailySessionTime();

@@ -27,6 +27,7 @@ class Profile {
   // The template, and the object made from it, that carries the automation server.
   static constexpr const char* kAutomationServer = "AutomationServer";
 
+  // At start: makes the installation's identity at the first one, checks the version, starts the clocks.
   static void Init();
 
   static int32_t UserLv();

@@ -162,13 +162,18 @@ void ReadyPopupHandler::OnClickPlay() {
   });
 }
 
+// Stored at once, as every payment is: a kill during the level must not give the fare back.
 bool ReadyPopupHandler::PayFare() {
-  if (Owned(item_id::kTicket) > 0) return Tarnwick::Wallet::Use(item_id::kTicket, 1);
+  if (Owned(item_id::kTicket) > 0) {
+    Tarnwick::Wallet::Use(item_id::kTicket, 1);
+    Tarnwick::Wallet::Save();
+    return true;
+  }
   const int cost = levelData.levelCost;
   if (Owned(item_id::kCoin) < cost) return false;
-  Tarnwick::Wallet::Use(item_id::kCoin, cost, "levelcost");
-  EconomyLog::SendEconomyLog(LOG_FROM::START_GAME, LOG_TYPE::CONSUMPTION, item_id::kCoin, cost);
+  // First, so that the fare's flush stores it too.
   CommonFunc::SetUseCoin(kVideo.place);
+  Spend(item_id::kCoin, cost, "levelcost", LOG_FROM::START_GAME);
   return true;
 }
 
