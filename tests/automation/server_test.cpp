@@ -1,5 +1,7 @@
 #include "automation/server/server.h"
 
+#include <future>
+
 #include "support/automated_game.h"
 #include "support/process.h"
 
@@ -66,6 +68,52 @@ TEST(AutomationServer, OutlastsClientsThatHangUpOrTrickle) {
   slow.Send("POST /action/ HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n");
   EXPECT_TRUE(Eventually([&] { return !slow.Send(" "); }, 30));
   EXPECT_TRUE(game.IsAlive());
+}
+
+TEST(AutomationServer, AnswersATesterAtOnceWhileManyClientsStaySilent) {
+  AutomatedGame game;
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int count = 0; count < 100; ++count) silent.push_back(std::make_unique<RawConnection>(game.port));
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
+  // Seconds; far below what a single silent client could once hold the server for.
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_LT(waited.count(), 3);
+}
+
+TEST(AutomationServer, RefusesAtOnceWhoeverComesWhileTooManyWaitAndAnswersEveryClient) {
+  AutomatedGame game;
+  const std::string request = Client::Request(kHarmless);
+  std::vector<std::future<std::string>> answers;
+  for (int count = 0; count < 200; ++count) {
+    answers.push_back(std::async(std::launch::async, [&] {
+      const RawConnection client(game.port);
+      client.Send(request);
+      return client.ReadAll();
+    }));
+  }
+  const auto isAnswered = [](const std::future<std::string>& answer) {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  const auto answered = [&] { return std::ranges::count_if(answers, isAnswered); };
+  // No frame runs, so the first clients wait for their jobs; the rest must not wait for a frame.
+  const auto waiting = static_cast<std::ptrdiff_t>(TNA::HttpListener::kMostWaiting);
+  ASSERT_TRUE(Eventually([&] { return answered() == std::ssize(answers) - waiting; }));
+  std::vector<std::string> refused;
+  for (auto& answer : answers)
+    if (isAnswered(answer)) refused.push_back(answer.get());
+  EXPECT_THAT(refused, testing::Each(testing::ResultOf(&Client::ReplyIn, kRefused)));
+  EXPECT_TRUE(game.HasLogged("Server: Too many clients wait"));
+
+  ASSERT_TRUE(Eventually([&] {
+    game.Frames();
+    return std::ranges::all_of(answers, [&](auto& answer) { return !answer.valid() || isAnswered(answer); });
+  }));
+  std::vector<std::string> served;
+  for (auto& answer : answers)
+    if (answer.valid()) served.push_back(answer.get());
+  EXPECT_THAT(served, testing::Each(testing::ResultOf(&Client::ReplyIn, kDone)));
+  EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
 }
 
 TEST(AutomationServer, StreamsALongReplyInPiecesOfAThousandBytes) {

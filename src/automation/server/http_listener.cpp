@@ -1,11 +1,18 @@
 #include "automation/server/http_listener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <span>
 #include <system_error>
+#include <thread>
 
 #include "engine/prelude.h"
 
@@ -15,9 +22,13 @@ namespace {
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
-// For a whole request, and again for its whole answer: a client that trickles holds up every other.
+// For a whole request from the moment it connects, and again for its whole answer.
 constexpr auto kPatience = 5s;
+// A client that has sent nothing by then is dropped: a tester's client speaks as soon as it connects.
+constexpr auto kSilence = 2s;
 constexpr auto kLinger = 500ms;
+// Of the silent clients, and of the refused ones that have not yet hung up; beyond it the oldest is let go.
+constexpr size_t kMostHeld = 64;
 constexpr size_t kLargestRequest = HttpListener::kLargestBody + (64 << 10);
 constexpr size_t kPieceBytes = 1000;
 // A failure may quote the request.
@@ -28,14 +39,21 @@ constexpr size_t kLongestLogLine = 200;
 }
 
 // Owns a file descriptor.
-struct Descriptor {
-  explicit Descriptor(int number) : number(number) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+class Descriptor {
+ public:
+  explicit Descriptor(int number = -1) : number(number) {}
+  Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(number, other.number);
+    return *this;
+  }
   ~Descriptor() {
     if (number >= 0) close(number);
   }
-  const int number;
+  int Number() const { return number; }
+
+ private:
+  int number;
 };
 
 // Whether the socket became ready before the stop signal and within the time; -1 is no limit.
@@ -47,21 +65,41 @@ bool WaitFor(int socket, short events, int stopSignal, int milliseconds) {
   return watched[0].revents != 0 && watched[1].revents == 0;
 }
 
+int MillisecondsUntil(Steady::time_point end) {
+  return static_cast<int>(
+      std::max(std::chrono::ceil<std::chrono::milliseconds>(end - Steady::now()), 0ms).count());
+}
+
+// Reads what has come so far, without waiting; false once the client has hung up or broken off.
+bool Drain(int socket) {
+  std::array<char, 16 << 10> buffer{};
+  ssize_t count = 0;
+  while ((count = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) continue;
+  return count < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
+// A client that has connected, and by when the listener lets go of it.
+struct Client {
+  Descriptor socket;
+  Steady::time_point arrived, deadline;
+};
+
 // A client's socket. The library's own stream limits each read but not their sum, and cannot be interrupted.
 class Connection final : public httplib::Stream {
  public:
-  Connection(int client, int stopSignal) : client(client), stopSignal(stopSignal) {}
+  Connection(Descriptor client, int stopSignal, Steady::time_point deadline)
+      : client(std::move(client)), stopSignal(stopSignal), deadline(deadline) {}
 
   bool is_readable() const override { return WaitUntil(POLLIN, deadline); }
   bool is_writable() const override { return true; }
   void get_remote_ip_and_port(std::string&, int&) const override {}
   void get_local_ip_and_port(std::string&, int&) const override {}
-  socket_t socket() const override { return client.number; }
+  socket_t socket() const override { return client.Number(); }
 
   ssize_t read(char* bytes, size_t size) override {
     if (unread.empty()) {
       if (received > kLargestRequest || !is_readable()) return -1;
-      const ssize_t count = recv(client.number, buffer.data(), buffer.size(), 0);
+      const ssize_t count = recv(client.Number(), buffer.data(), buffer.size(), 0);
       if (count <= 0) return count;
       unread = {buffer.data(), static_cast<size_t>(count)};
       received += unread.size();
@@ -74,7 +112,7 @@ class Connection final : public httplib::Stream {
   // Tries before it waits, so that a stopping server still gets its last answer out.
   ssize_t write(const char* bytes, size_t size) override {
     for (size_t sent = 0; sent < size;) {
-      const ssize_t count = send(client.number, bytes + sent, size - sent, MSG_NOSIGNAL);
+      const ssize_t count = send(client.Number(), bytes + sent, size - sent, MSG_NOSIGNAL);
       if (count < 0 && (errno != EAGAIN || !WaitUntil(POLLOUT, deadline))) return -1;
       if (count > 0) sent += static_cast<size_t>(count);
     }
@@ -85,20 +123,20 @@ class Connection final : public httplib::Stream {
 
   // Closing with unread input resets the connection, which could cost the client the answer.
   void Linger() {
-    shutdown(client.number, SHUT_WR);
+    shutdown(client.Number(), SHUT_WR);
     const Steady::time_point end = Steady::now() + kLinger;
-    while (WaitUntil(POLLIN, end) && recv(client.number, buffer.data(), buffer.size(), 0) > 0) continue;
+    while (WaitUntil(POLLIN, end) && recv(client.Number(), buffer.data(), buffer.size(), 0) > 0) continue;
   }
 
  private:
   bool WaitUntil(short events, Steady::time_point end) const {
-    const auto left = static_cast<int>((end - Steady::now()) / 1ms);
-    return left > 0 && WaitFor(client.number, events, stopSignal, left);
+    const int left = MillisecondsUntil(end);
+    return left > 0 && WaitFor(client.Number(), events, stopSignal, left);
   }
 
   const Descriptor client;
   const int stopSignal;
-  Steady::time_point deadline = Steady::now() + kPatience;
+  Steady::time_point deadline;
   std::array<char, 16 << 10> buffer{};
   std::string_view unread;
   size_t received = 0;
@@ -128,12 +166,14 @@ std::optional<std::string> ReadBody(const httplib::Request& request, const httpl
   return isWhole ? std::optional(std::move(body)) : std::nullopt;
 }
 
+const char* ContentTypeOf(std::string_view answer) {
+  return answer.starts_with('{') ? "application/json; charset=utf-8" : "text/plain; charset=utf-8";
+}
+
 void Answer(httplib::Response& response, std::string answer) {
   response.status = 200;
-  const char* type =
-      answer.starts_with('{') ? "application/json; charset=utf-8" : "text/plain; charset=utf-8";
   response.set_chunked_content_provider(
-      type, [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
+      ContentTypeOf(answer), [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
         if (offset < all.size())
           return sink.write(all.data() + offset, std::min(kPieceBytes, all.size() - offset));
         sink.done();
@@ -141,15 +181,39 @@ void Answer(httplib::Response& response, std::string answer) {
       });
 }
 
-}  // namespace
+// The whole exchange with a client that is refused unread. It fits any socket's buffer, so sending it never
+// waits.
+std::string RefusalExchange(std::string_view refusal) {
+  return fmt::format(
+      "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: {}\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "{:x}\r\n{}\r\n0\r\n\r\n",
+      ContentTypeOf(refusal), refusal.size(), refusal);
+}
 
-// The library reads and writes HTTP; the accept loop is ours, so that it needs no threads and stops at once.
-class HttpListener::Implementation : private httplib::Server {
+Descriptor Listen(int port) {
+  Descriptor listening(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (listening.Number() < 0) ThrowSystemError("Server: socket");
+  const int yes = 1;
+  // Not the port's sharing, which would let a second game listen beside the first without a word.
+  setsockopt(listening.Number(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  setsockopt(listening.Number(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  inet_pton(AF_INET, HttpListener::kHost, &address.sin_addr);
+  // A long queue, so that a crowd of clients is taken in and answered, rather than turned away by the system.
+  if (bind(listening.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(listening.Number(), SOMAXCONN) != 0)
+    ThrowSystemError(fmt::format("Server: Cannot listen on port {}", port));
+  return listening;
+}
+
+// Reads and answers one client at a time. The library reads and writes HTTP over our own stream, whose every
+// wait is bounded and ends when the listener stops.
+class Exchange final : private httplib::Server {
  public:
-  Implementation(int port, HttpListener::Handler handler, std::string refusal)
-      : handler(std::move(handler)), refusal(std::move(refusal)), listening(Bind(port)) {
-    if (stopSignal.number < 0) ThrowSystemError("Server: eventfd");
-    fcntl(listening.number, F_SETFL, O_NONBLOCK);
+  Exchange(const HttpListener::Handler& handler, const std::string& refusal, int listening)
+      : handler(handler), refusal(refusal) {
+    // The library ends a chunked answer early when it finds its socket closed.
+    svr_sock_ = listening;
     Post("/", [this](const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader& reader) {
       Answer(response, AnswerTo(request, reader));
@@ -157,35 +221,14 @@ class HttpListener::Implementation : private httplib::Server {
     });
   }
 
-  bool ServeOne() {
-    if (!WaitFor(listening.number, POLLIN, stopSignal.number, -1)) return false;
-    const int client = accept4(listening.number, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (client < 0) {
-      if (errno == EAGAIN || errno == ECONNABORTED || errno == EINTR) return true;
-      ThrowSystemError("Server: accept");
-    }
-    connection.emplace(client, stopSignal.number);
+  void Serve(Connection& client) {
+    connection = &client;
     bool isClosed = false;
-    process_request(*connection, true, isClosed, [this](httplib::Request& request) { Simplify(request); });
-    connection->Linger();
-    connection.reset();
-    return true;
+    process_request(client, true, isClosed, [this](httplib::Request& request) { Simplify(request); });
+    client.Linger();
   }
-
-  void Stop() const { eventfd_write(stopSignal.number, 1); }
 
  private:
-  int Bind(int port) {
-    set_tcp_nodelay(true);
-    // The library's default would let a second game share the port without a word.
-    set_socket_options([](socket_t socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (!bind_to_port(kHost, port)) ThrowSystemError(fmt::format("Server: Cannot listen on port {}", port));
-    return svr_sock_;
-  }
-
   // Every method and path takes the one route, with the body as plain bytes and the answer whole.
   void Simplify(httplib::Request& request) {
     contentType = request.get_header_value("Content-Type");
@@ -206,20 +249,197 @@ class HttpListener::Implementation : private httplib::Server {
     }
   }
 
+  const HttpListener::Handler& handler;
+  const std::string& refusal;
+  Connection* connection = nullptr;
+  std::string contentType;
+};
+
+// Threads that each read and answer the clients that they are given, one at a time.
+class Readers {
+ public:
+  Readers(const HttpListener::Handler& handler, const std::string& refusal, int listening, int stopSignal)
+      : handler(handler), refusal(refusal), listening(listening), stopSignal(stopSignal) {
+    for (size_t count = 0; count < HttpListener::kMostWaiting; ++count)
+      threads.emplace_back([this] { Read(); });
+  }
+
+  // The clients in hand must have been stopped first.
+  ~Readers() {
+    {
+      const std::lock_guard lock(mutex);
+      isStopping = true;
+    }
+    given.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  // False, and the client stays the caller's, when every thread has one already.
+  bool Take(Client& client) {
+    {
+      const std::lock_guard lock(mutex);
+      if (busy == threads.size()) return false;
+      ++busy;
+      handed.push_back(std::move(client));
+    }
+    given.notify_one();
+    return true;
+  }
+
+ private:
+  void Read() {
+    Exchange exchange(handler, refusal, listening);
+    while (std::optional<Client> client = Next()) {
+      try {
+        Connection connection(std::move(client->socket), stopSignal, client->arrived + kPatience);
+        exchange.Serve(connection);
+      } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+      }
+      const std::lock_guard lock(mutex);
+      --busy;
+    }
+  }
+
+  std::optional<Client> Next() {
+    std::unique_lock lock(mutex);
+    given.wait(lock, [this] { return isStopping || !handed.empty(); });
+    if (isStopping) return std::nullopt;
+    Client client = std::move(handed.front());
+    handed.pop_front();
+    return client;
+  }
+
+  const HttpListener::Handler& handler;
+  const std::string& refusal;
+  const int listening, stopSignal;
+  std::mutex mutex;
+  std::condition_variable given;
+  std::deque<Client> handed;
+  size_t busy = 0;
+  bool isStopping = false;
+  std::vector<std::thread> threads;
+};
+
+}  // namespace
+
+// Takes the clients in and holds those that have not spoken yet, or have been refused, without a thread each:
+// a crowd of them costs descriptors, and never the time of a client that speaks.
+class HttpListener::Implementation {
+ public:
+  Implementation(int port, HttpListener::Handler handler, std::string refusal)
+      : handler(std::move(handler)),
+        refusal(std::move(refusal)),
+        refusalExchange(RefusalExchange(this->refusal)),
+        listening(Listen(port)) {
+    if (stopSignal.Number() < 0) ThrowSystemError("Server: eventfd");
+  }
+  ~Implementation() { Stop(); }
+
+  bool TakeClients() {
+    std::vector<pollfd> watched{{listening.Number(), POLLIN, 0}, {stopSignal.Number(), POLLIN, 0}};
+    for (const std::deque<Client>* held : {&refused, &silent})
+      for (const Client& client : *held) watched.push_back({client.socket.Number(), POLLIN, 0});
+    while (poll(watched.data(), watched.size(), MillisecondsUntilFirstDeadline()) < 0) {
+      if (errno != EINTR) ThrowSystemError("Server: poll");
+    }
+    if (watched[1].revents != 0) return false;
+    const std::span<const pollfd> ofRefused = std::span(watched).subspan(2, refused.size());
+    const std::span<const pollfd> ofSilent = std::span(watched).subspan(2 + refused.size());
+    // The refused first, since a silent client that speaks now may join them.
+    Keep(refused, ofRefused, [](Client& client, bool isReadable) {
+      return (!isReadable || Drain(client.socket.Number())) && !IsLate(client);
+    });
+    // A silent client that has spoken is passed on.
+    Keep(silent, ofSilent, [this](Client& client, bool isReadable) {
+      if (isReadable) Pass(std::move(client));
+      return !isReadable && !IsLate(client);
+    });
+    if (watched[0].revents != 0) Accept();
+    return true;
+  }
+
+  void Stop() const { eventfd_write(stopSignal.Number(), 1); }
+
+ private:
+  static bool IsLate(const Client& client) { return Steady::now() >= client.deadline; }
+
+  int MillisecondsUntilFirstDeadline() const {
+    std::optional<Steady::time_point> first;
+    for (const std::deque<Client>* held : {&refused, &silent})
+      for (const Client& client : *held) first = std::min(first.value_or(client.deadline), client.deadline);
+    return first ? MillisecondsUntil(*first) : -1;
+  }
+
+  // Lets go of the clients for which `keep`, told whether each has something to read, gives false.
+  template <class Keeper>
+  static void Keep(std::deque<Client>& held, std::span<const pollfd> polled, Keeper keep) {
+    std::deque<Client> kept;
+    for (size_t at = 0; at < held.size(); ++at)
+      if (keep(held[at], polled[at].revents != 0)) kept.push_back(std::move(held[at]));
+    held = std::move(kept);
+  }
+
+  void Accept() {
+    for (size_t count = 0; count < kMostHeld; ++count) {
+      Descriptor client(accept4(listening.Number(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+      if (client.Number() < 0) {
+        if (errno == EAGAIN || errno == ECONNABORTED || errno == EINTR) return;
+        ThrowSystemError("Server: accept");
+      }
+      const Steady::time_point now = Steady::now();
+      silent.push_back({std::move(client), now, now + kSilence});
+      if (silent.size() > kMostHeld) LetGoOfOldestSilent();
+    }
+  }
+
+  // It may have spoken since it was last looked at.
+  void LetGoOfOldestSilent() {
+    Client oldest = std::move(silent.front());
+    silent.pop_front();
+    if (WaitFor(oldest.socket.Number(), POLLIN, stopSignal.Number(), 0)) Pass(std::move(oldest));
+  }
+
+  // To a reader, or, when all are busy, the refusal at once: better than a wait without end in sight.
+  void Pass(Client client) {
+    if (readers.Take(client)) {
+      isRefusing = false;
+      return;
+    }
+    if (!std::exchange(isRefusing, true))
+      Log::Warning("Server: Too many clients wait; the next are refused until one has its answer");
+    Refuse(std::move(client));
+  }
+
+  // What the client sent is read first and until it hangs up, since closing on unread input would reset the
+  // connection and could cost it the answer.
+  void Refuse(Client client) {
+    const int socket = client.socket.Number();
+    const bool isOpen = Drain(socket);
+    send(socket, refusalExchange.data(), refusalExchange.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_WR);
+    if (!isOpen) return;
+    client.deadline = Steady::now() + kLinger;
+    refused.push_back(std::move(client));
+    if (refused.size() > kMostHeld) refused.pop_front();
+  }
+
   const HttpListener::Handler handler;
   const std::string refusal;
+  const std::string refusalExchange;
   const Descriptor stopSignal{eventfd(0, EFD_CLOEXEC)};
   const Descriptor listening;
-  // Of the exchange in hand.
-  std::optional<Connection> connection;
-  std::string contentType;
+  // In the order in which they came.
+  std::deque<Client> silent, refused;
+  bool isRefusing = false;
+  Readers readers{handler, refusal, listening.Number(), stopSignal.Number()};
 };
 
 HttpListener::HttpListener(int port, Handler handler, std::string refusal)
     : implementation(std::make_unique<Implementation>(port, std::move(handler), std::move(refusal))) {}
 HttpListener::~HttpListener() = default;
 
-bool HttpListener::ServeOne() { return implementation->ServeOne(); }
+bool HttpListener::TakeClients() { return implementation->TakeClients(); }
 void HttpListener::Stop() { implementation->Stop(); }
 
 }  // namespace TNA

@@ -16,22 +16,26 @@ struct HttpContext {
   std::function<std::optional<std::string>()> readBody;
 };
 
-// Serves HTTP on the loopback interface, one exchange at a time and on the caller's thread. What a client can
-// cost in time and memory is bounded, and what a web page could have sent never reaches the handler.
+// Serves HTTP on the loopback interface. The caller's thread takes the clients in; each that has spoken is
+// read and answered on a thread of its own, so that a slow one holds up no other. What a client can cost in
+// time and memory is bounded, and what a web page could have sent never reaches the handler.
 class HttpListener {
  public:
-  // Gives the text of the answer, or throws to refuse; the reason is logged.
+  // Gives the text of the answer, or throws to refuse; the reason is logged. Several threads call it at once.
   using Handler = std::function<std::string(const HttpContext&)>;
 
   static constexpr const char* kHost = "127.0.0.1";
   static constexpr size_t kLargestBody = 1 << 20;
+  // Clients that are read or wait for their answer at one time. One more gets the refusal at once.
+  static constexpr size_t kMostWaiting = 8;
 
   // `refusal` answers whatever the handler does not. Throws when the port cannot be had.
   HttpListener(int port, Handler handler, std::string refusal);
   ~HttpListener();
 
-  // Waits for a client and answers it; false once the listener is stopped. Throws when it is broken.
-  bool ServeOne();
+  // Waits until clients come, speak or fall silent, and deals with them; false once the listener is stopped.
+  // Throws when it is broken.
+  bool TakeClients();
   // Any thread may call this. It ends every wait for a client, now and later.
   void Stop();
 

@@ -7,7 +7,7 @@
 
 namespace TNA {
 
-// A request on its way from the listener's thread, which waits for it, to the main thread and back.
+// A request on its way from a listener's thread, which waits for it, to the main thread and back.
 class Job {
  public:
   enum class EState { IDLE, RUNNING, COMPLETE, ERROR };

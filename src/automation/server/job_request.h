@@ -6,7 +6,7 @@
 
 namespace TNA {
 
-// One action that a driver asked for. It is made and freed on the listener's thread, so it may touch the game
+// One action that a driver asked for. It is made and freed on a listener's thread, so it may touch the game
 // only in Process.
 class JobRequest {
  public:

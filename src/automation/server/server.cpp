@@ -77,7 +77,7 @@ void Server::StopServer() {
   Log::Info("Server: Stopped TNA Server");
 }
 
-// The thread waits either for a client or for a job; both waits end before it is joined.
+// The threads wait either for a client or for a job; both waits end before they are joined.
 void Server::CloseServer() {
   if (m_listener) m_listener->Stop();
   m_requestJobs.Close();

@@ -9,7 +9,8 @@
 namespace TNA {
 
 // Lets a test driver read and drive the game over HTTP for as long as it is enabled; see docs/automation.md.
-// A thread of its own takes the requests, one at a time, and waits while the main thread runs each as a job.
+// Threads of its own read the requests, several at once, and wait while the main thread runs them as jobs,
+// one at a time and in the order in which they came.
 class Server final : public Component {
  public:
   enum class EServerState { STOPPED, STARTED };
@@ -49,9 +50,9 @@ class Server final : public Component {
   void StopServer();
   void CloseServer();
 
-  // On the listener's thread.
+  // On the listener's threads.
   void Run();
-  bool WaitContext() { return m_listener->ServeOne(); }
+  bool WaitContext() { return m_listener->TakeClients(); }
   std::string AcceptContext(const HttpContext& context);
 
   int port = 0;
