@@ -47,7 +47,7 @@ TEST(AutomationActions, ADrawAfterTheLastCardIsRefusedAndTheResultStillComes) {
 TEST(AutomationActions, OpenAndClosePopupsAndChangeSceneBehindThem) {
   AutomatedGame game;
   game.ExpectError("'NoPopup' popup not found.");
-  EXPECT_EQ(game.Do("OpenPopup", {{"popup", "NoPopup"}}), "Popup Open failed");
+  EXPECT_EQ(game.Ask("OpenPopup", {{"popup", "NoPopup"}}), (Reply{"13", "The popup 'NoPopup' is missing"}));
   for (const char* popup : {"SettingPopup", "QuestPopup", "HowToPlayPopup"}) {
     EXPECT_EQ(game.Do("OpenPopup", {{"popup", popup}}), popup);
     lobby::AwaitPopup(game, popup);

@@ -3,6 +3,8 @@
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/ads/banner_anchor.h"
 #include "platform/core/context.h"
+#include "platform/orientation/orientation_observer.h"
+#include "services/plugin/local_plugin.h"
 #include "services/remote_config/local_remote_config.h"
 #include "support/events.h"
 #include "support/platform.h"
@@ -166,6 +168,27 @@ TEST(Banner, ShowsInItsRunModeAndAnchorsMakeRoomForIt) {
   game.Frames(2);
   EXPECT_FALSE(game.IsShown("HouseBanner"));
   EXPECT_FALSE(game.IsShown("BannerBackground"));
+}
+
+// A desktop window stays wide, so only the end of the device's rotation lock turns the screen, back to
+// landscape.
+TEST(Banner, AnchorsArePlacedAgainWhenTheScreenTurns) {
+  Game game = AtHome();
+  Object& bar = game.Get("MainScene").AddChild("bar");
+  bar.Add<BannerAnchor>();
+  game.Frames(2);
+  const float anchored = bar.GetTransform().LocalPosition().y;
+
+  auto& plugin = Game::Service<NativePlugin, LocalPlugin>();
+  plugin.isRotationLocked = true;
+  game.Minimise();
+  EXPECT_EQ(OrientationObserver::Orientation(), ScreenOrientation::Portrait);
+  bar.GetTransform().SetLocalY(anchored + 5);
+  plugin.isRotationLocked = false;
+  game.Minimise();
+  game.Frames(3);
+  EXPECT_EQ(OrientationObserver::Orientation(), ScreenOrientation::LandscapeLeft);
+  EXPECT_FLOAT_EQ(bar.GetTransform().LocalPosition().y, anchored);
 }
 
 TEST(AdConfiguration, RemoteZonesCountFromTheNextStartUntilAnUpdate) {

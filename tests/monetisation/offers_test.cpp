@@ -144,6 +144,26 @@ TEST(WeekendSale, ItsButtonCountsDownAndGoesAtMidnight) {
   EXPECT_FALSE(button.GetObject().IsActiveSelf());
 }
 
+// On each popup a tag lets the sale's title and its time left take turns.
+TEST(Offers, TheFirstOfferAndTheWeekendSaleCountDownOnATag) {
+  Game game = AtHome(At("2026-03-08T23:59:00", 1, 0));
+  AwaitPopup(game, "WeekendSalePopup");
+  const auto inView = [](const Transform& line) { return std::abs(line.LocalPosition().y) < 0.03f; };
+  const auto& weekend = game.Get<SaleTextAnimation>("WeekendSalePopup");
+  EXPECT_EQ(weekend.saleType, "weekend");
+  EXPECT_TRUE(game.WaitUntil([&] { return inView(*weekend.timeTextTrans); }, 3));
+  EXPECT_THAT(weekend.timeText->Text(), StartsWith("00:00:5"));
+  EXPECT_EQ(weekend.saleText->Text(), "Weekend");
+  game.Tap("WeekendSalePopup/close");
+  AwaitNoPopup(game);
+
+  OpenPopup(game, "FirstOfferPopup");
+  const auto& first = game.Get<SaleTextAnimation>("FirstOfferPopup");
+  EXPECT_EQ(first.saleType, "first");
+  game.Wait(1.5);
+  EXPECT_THAT(first.timeText->Text(), StartsWith("11:59:5"));
+}
+
 TEST(FirstOffer, KeepsItsWindowForTwelveHoursAndCountsShowingsByTheDay) {
   Game game = AtHome();
   const auto timeLeftAfter = [&game](int hours) {

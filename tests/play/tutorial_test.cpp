@@ -129,6 +129,18 @@ TEST_F(Lesson, SeaweedIsCutAndThenTakenWithTheNextCard) {
   EXPECT_EQ(game.OpenRank(), 8);
 }
 
+// The open card is a 10, and a seaweed of another rank cannot be cut: the stock ends the lesson.
+TEST_F(Lesson, SeaweedOfAnyRankIsMarkedAndTheNextCardIsStillAnEight) {
+  Begin(At(0, 9, LevelOf({{.x = 0, .rank = 5, .ability = Card::BARRIER}, {.x = 4, .rank = 3}})));
+  ASSERT_THAT(Teacher().Marked(), SizeIs(1));
+  EXPECT_EQ(MarkedCard().CardNumber, 5);
+  EXPECT_TRUE(game.IsShown("tutorial/mainText"));
+  game.TapStock();
+  ASSERT_TRUE(Ends());
+  game.TapStock();
+  EXPECT_EQ(game.OpenRank(), 8);
+}
+
 TEST_F(Lesson, EachSpecialCardIsPointedOutUntilOK) {
   const std::tuple<int, int, int> lessons[] = {
       {2, 4, Card::RANDOM}, {4, 9, Card::MOVE}, {9, 0, Card::MULTIBARRIER}, {15, 4, Card::CURTAIN}};

@@ -92,6 +92,15 @@ TEST_F(Animations, FadesSwitchTheRendererOrTheObject) {
   EXPECT_THAT(wasActiveAtTheEnd, ElementsAre(false));
 }
 
+TEST_F(Animations, OnlyTheLookUpOfAColouredPartReportsThatThereIsNone) {
+  Object& bare = Object::Create("bare");
+  EXPECT_FALSE(NodeExt2::FadeIn(bare, 0.1f, 1).IsActive());
+  EXPECT_FALSE(NodeExt2::ChangeColor(bare, 0.1f, kBlack).IsActive());
+  EXPECT_FALSE(game.HasLogged("FindColoredObject Fail"));
+  game.ExpectError("FindColoredObject Fail : bare");
+  EXPECT_EQ(NodeExt2::FindColoredObject(bare), nullptr);
+}
+
 TEST_F(Animations, ABlinkCanBeStoppedAndAPopRotateEndsWhereItBegan) {
   Object& picture = BuildPicture();
   NodeExt2::Blink(picture, 2);
@@ -193,6 +202,7 @@ TEST_F(Busy, TheIndicatorSwallowsTapsUntilOneHide) {
   IndicatorWithMessage::Show("Loading");
   IndicatorWithMessage::Show("Loading...");
   EXPECT_EQ(game.TextOf("IndicatorWithMessage"), "Loading...");
+  EXPECT_TRUE(game.HasLogged("IndicatorWithMessage.Show: Loading..."));
   TapAt({15, 8});
   IndicatorWithMessage::Hide();
   TapAt({15, 8});

@@ -1,3 +1,4 @@
+#include "engine/input/box_collider.h"
 #include "platform/tools/tn_tool.h"
 #include "ui/animation/gradient.h"
 #include "ui/sprites/curved_line_renderer.h"
@@ -75,6 +76,22 @@ TEST_F(Geometry, ASlicedSpriteKeepsItsCornersAboutItsAnchor) {
   EXPECT_THAT(mesh.vertices[0], IsAt(-5, -5));
   EXPECT_THAT(mesh.vertices[3], IsAt(-4, -3));
   EXPECT_THAT(sprite.LocalBounds().max, IsAt(5, 0));
+}
+
+TEST_F(Geometry, ASlicedSpritesColliderGrowsAndShrinksWithItsFit) {
+  Object& object = Object::Create("sliced");
+  const auto& collider = object.Add<BoxCollider>();
+  auto& sprite = object.Add<SlicedSprite>("panel");
+  sprite.SetDimensions({370, 190});
+  const Rect stretched = sprite.LocalBounds();
+  sprite.SetIsTiled(true);
+  sprite.SetIsFit(true);
+  const Rect fitted = sprite.LocalBounds();
+  ASSERT_NE(fitted.Size(), stretched.Size());
+  EXPECT_EQ(Vec2(collider.size), fitted.Size());
+  EXPECT_EQ(Vec2(collider.center), fitted.Center());
+  sprite.SetIsTiled(false);
+  EXPECT_EQ(Vec2(collider.size), stretched.Size());
 }
 
 TEST_F(Geometry, AProgressSpriteShowsEitherEndOfItsPictureOnTheLeft) {

@@ -58,8 +58,11 @@ JobResponse ClosePopup(const Parameters&) {
   return StringResponse(CurrentPopupName());
 }
 
+// The navigator refuses only a name that it does not know, and that fails the job.
 JobResponse OpenPopup(const Parameters& params) {
-  return StringResponse(Scene::ShowPopup(params.Text("popup")) ? CurrentPopupName() : "Popup Open failed");
+  const std::string name = params.Text("popup");
+  if (!Scene::ShowPopup(name)) throw std::invalid_argument(fmt::format("The popup '{}' is missing", name));
+  return StringResponse(CurrentPopupName());
 }
 
 JobResponse LoadLevel(const Parameters& params) {

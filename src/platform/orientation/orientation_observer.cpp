@@ -38,7 +38,8 @@ bool OrientationObserver::IsPortrate() { return state->androidLock || DeviceScre
 
 void OrientationObserver::Awake() {
   state->orientation = DeviceScreen::Shared().orientation;
-  UpdateCamResolution(state->orientation);
+  // On the platform module it wakes before the first screen has brought a camera.
+  if (Camera::Main()) UpdateCamResolution(state->orientation);
   UpdateAndroidScreenLock();
 }
 

@@ -82,7 +82,9 @@ Routine TutorialHandler::Tutorial_2() {
   Run(CoPlayHelp());
 }
 
-// Seaweed. It is a 9: the open 10 cuts it free, and the 8 that turns up next takes it.
+// Seaweed. On the lesson's level it is a 9: the open 10 cuts it free, and the 8 that turns up next takes it.
+// A seaweed that the 10 cannot cut is pointed out all the same, without the dark background, so that a draw
+// or another card can end the lesson.
 Routine TutorialHandler::Tutorial_3() {
   bg->SetActive(true);
   contents->SetActive(false);
@@ -92,12 +94,15 @@ Routine TutorialHandler::Tutorial_3() {
 
   Card* seaweed = FindUncovered(Card::BARRIER);
   DeckHandler& stock = DeckHandler::Instance();
-  if (seaweed && IsNextTo(seaweed->CardNumber, stock.CurrentDeck->CardNumber)) {
+  if (seaweed) {
+    if (std::ranges::count(PlayableCards(), seaweed) == 0) bg->SetActive(false);
     ShowMainText(Localized("tutorial_3_1"), {0, 1.8f});
     MarkAndRaise(*seaweed);
     HoldInput(false);
     wait = CoWaitUntilDone();
     co_await wait;
+    // A draw that ended the lesson holds its card on the stock until it lands.
+    while (stock.IsPlayingAnimation) co_await NextFrame{};
     if (stock.GetCardCount() > 0) stock.GetDeckCard(0).ChangeCardInfo(stock.CurrentDeck->CardShape, 8);
   }
   CloseTutorial();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/effects/animator.h"
+#include "engine/render/clip_rect.h"
 #include "engine/render/sprite.h"
 #include "ui/layout/edge_anchor.h"
 
@@ -35,6 +36,12 @@ constexpr float kRaysTurnSeconds = 24;
 Node Node::Group(std::string name, Vec2 at) const {
   Object& child = content->AddChild(std::move(name), Vec3(at, 0));
   return {child, child, handler};
+}
+
+Node Node::Clipped(std::string name, Vec2 at, Vec2 window) const {
+  const Node group = Group(std::move(name), at);
+  group.Add<engine::ClipRect>(Rect::Around({}, window));
+  return group;
 }
 
 Node Node::Pinned(Edge edge) const {

@@ -28,6 +28,8 @@ class Node {
   // The group that moves out with an edge or a corner of the view. Place things in it where they belong at
   // 16:9 (x within 17.78 and y within 10 of the centre); they keep that distance to the edge in any window.
   Node Pinned(Edge edge) const;
+  // A group that shows only what lies within `window` about its origin, such as the lines of a ticker.
+  Node Clipped(std::string name, Vec2 at, Vec2 window) const;
 
   // ---- Pictures ----
 

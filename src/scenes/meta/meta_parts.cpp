@@ -21,7 +21,7 @@ Node SaleButton(const Node& parent, const char* name, std::string_view icon, Vec
   button["icon"].Fit({2.7f, 2.4f});
   AddBackdrop(button);
   const Node tag = button.Plate("tag", "tag", {0, -1.45f}, {3.5f, 1});
-  tag.Group("ticker").Add<engine::ClipRect>(Rect::Around({}, {3.2f, 0.8f}));
+  tag.Clipped("ticker", {}, {3.2f, 0.8f});
   return button;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/text/label.h"
 #include "monetisation/offers/purchase_popup.h"
+#include "monetisation/offers/sale_countdown.h"
 #include "monetisation/store/catalogue.h"
 #include "monetisation/store/purchase_delivery.h"
 #include "scenes/play/play_parts.h"
@@ -135,6 +136,22 @@ Node TimeLeft(const Node& parent, Vec2 at) {
   group.Icon("icon", "icon_clock", {-4.7f, 0.1f}, 2);
   group.Text("caption", Key("offer_ends_in"), {-1.6f, 0.1f}, kBody.Sized(0.75f), 3.8f);
   return group.Text("time", Literal("00:00:00"), {0.6f, 0.1f}, kBody.Sized(0.95f)).AlignedLeft();
+}
+
+Node SaleTag(const Node& parent, const char* saleType, const char* titleKey, Vec2 at) {
+  constexpr float kLineWidth = 3.4f;
+  const Node tag = parent.Plate("saleTag", "tag", at, {4, 1.15f});
+  const Node ticker = tag.Clipped("ticker", {}, {3.6f, 0.85f});
+  const TextStyle style = kLight.Sized(0.66f);
+  const Node title = ticker.Text("saleTitle", Key(titleKey), {}, style, kLineWidth);
+  const Node time = ticker.Text("saleTime", Literal("00:00:00"), {}, style, kLineWidth);
+  auto& countdown = tag.Add<SaleTextAnimation>();
+  countdown.saleType = saleType;
+  countdown.saleText = title;
+  countdown.saleTextTrans = title;
+  countdown.timeText = time;
+  countdown.timeTextTrans = time;
+  return tag;
 }
 
 }  // namespace offer_parts

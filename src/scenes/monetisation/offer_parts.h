@@ -29,5 +29,7 @@ kit::Node PricePill(const kit::Node& parent, Vec2 at, float width);
 kit::Node OwnedMark(const kit::Node& parent, const kit::Caption& caption, Vec2 at, float width, Rect cover);
 // "Ends in" and a clock; converts to the label of the time.
 kit::Node TimeLeft(const kit::Node& parent, Vec2 at);
+// A tag on which the sale's title and its time left take turns. The type is "first" or "weekend".
+kit::Node SaleTag(const kit::Node& parent, const char* saleType, const char* titleKey, Vec2 at);
 
 }  // namespace offer_parts

@@ -77,6 +77,7 @@ void BuildFirstOfferPopup(Object& root) {
   handler.leftSaleTimeText = TimeLeft(panel, kTimeAt);
   handler.coinStart1 = panel.Group("coinStart1", kPictureAt);
   handler.coinStart2 = panel.Group("coinStart2", {kTextColumn, 0.8f});
+  SaleTag(panel, "first", "main_offer_first", kPictureAt + Vec2(3.2f, 4.3f));
   CoinCounter(root, handler);
 }
 
@@ -98,6 +99,8 @@ void BuildWeekendSalePopup(Object& root) {
   addDeal(Handler::kDeals[1], 0, handler.weekenddeal2Price);
   WeekendTile(panel, Handler::kPack, kStep, handler.weekendpackPrice);
   handler.leftTimeText = TimeLeft(panel, {0.3f, -6.15f});
+  // In the corner that the title leaves free, above the first deal.
+  SaleTag(panel, "weekend", "main_offer_weekend", {-10.4f, 6.85f});
   CoinCounter(root, handler);
 }
 

@@ -1,6 +1,7 @@
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/dizud_izuv_context.h"
 #include "platform/core/platform_context.h"
+#include "platform/orientation/orientation_observer.h"
 #include "platform/services/help_shift_manager.h"
 #include "scenes/platform/platform_templates.h"
 #include "scenes/social/social_screens.h"
@@ -29,4 +30,5 @@ void BuildModuleContext(Object& root) {
   root.Add<AdManager>();
   root.Add<AppsFlyerManager>().AppID = package;
   root.Add<HelpShiftManager>();
+  root.Add<OrientationObserver>();
 }

@@ -21,6 +21,7 @@ class NodeExt2 : public PropertyAccess {
   static Tween ChangeColor(Object& go, Renderer& component, Color targetColor, float duration,
                            Action onComplete = {});
   static Tween ChangeColor(Object& go, float duration, Color targetColor, Action onComplete = {});
+  // Reports an object without a renderer as an error, which the fades and blinks do not.
   static Renderer* FindColoredObject(const Object& go);
 
   static void Activate(Object* go);

@@ -4,6 +4,9 @@
 namespace TNCommon {
 namespace {
 
+// What the fades and blinks act on. They pass over an object without one in silence.
+Renderer* ColoredPart(const Object& go) { return go.Get<Renderer>(); }
+
 Action Activating(Object& go) {
   return [object = Ref(&go)] { NodeExt2::Activate(object.Get()); };
 }
@@ -26,19 +29,23 @@ Sequence FadeTogether(Object& go, const std::function<Tween(Object&)>& fade) {
 }
 
 Tween BlinkTo(Object& go, float alpha, float seconds, int loops) {
-  Renderer* colored = NodeExt2::FindColoredObject(go);
+  Renderer* colored = ColoredPart(go);
   if (!colored) return {};
   colored->SetAlpha(0);
   return tween::Fade(*colored, alpha, seconds).SetLoops(loops, Loop::YOYO).OnStart(Activating(go));
 }
 
 void StopColorTweens(const Object& go) {
-  if (const Renderer* colored = go.Get<Renderer>()) Tweens::Kill(*colored);
+  if (const Renderer* colored = ColoredPart(go)) Tweens::Kill(*colored);
 }
 
 }  // namespace
 
-Renderer* NodeExt2::FindColoredObject(const Object& go) { return go.Get<Renderer>(); }
+Renderer* NodeExt2::FindColoredObject(const Object& go) {
+  Renderer* colored = ColoredPart(go);
+  if (!colored) Log::Error("FindColoredObject Fail : {}", go.Name());
+  return colored;
+}
 
 void NodeExt2::Activate(Object* go) {
   if (!go) return;
@@ -66,14 +73,14 @@ Tween NodeExt2::ChangeColor(Object& go, Renderer& component, Color targetColor, 
 }
 
 Tween NodeExt2::ChangeColor(Object& go, float duration, Color targetColor, Action onComplete) {
-  Renderer* colored = FindColoredObject(go);
+  Renderer* colored = ColoredPart(go);
   if (!colored) return {};
   Tweens::Complete(*colored);
   return ChangeColor(go, *colored, targetColor, duration, std::move(onComplete));
 }
 
 Tween NodeExt2::FadeIn(Object& go, float duration, float targetAlpha, Action onComplete) {
-  Renderer* colored = FindColoredObject(go);
+  Renderer* colored = ColoredPart(go);
   if (!colored) return {};
   colored->SetAlpha(0);
   return ChangeColor(go, *colored, colored->GetColor().WithAlpha(targetAlpha), duration,
@@ -81,7 +88,7 @@ Tween NodeExt2::FadeIn(Object& go, float duration, float targetAlpha, Action onC
 }
 
 Tween NodeExt2::FadeOut(Object& go, float duration, bool deActivate, Action onComplete) {
-  Renderer* colored = FindColoredObject(go);
+  Renderer* colored = ColoredPart(go);
   if (!colored) return {};
   Tweens::Complete(*colored);
   return ChangeColor(go, *colored, colored->GetColor().WithAlpha(0), duration,

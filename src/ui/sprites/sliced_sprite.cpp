@@ -30,6 +30,14 @@ void SlicedSprite::SetAnchor(SpriteAnchor anchor) {
   UpdateCollider();
 }
 
+void SlicedSprite::SetIsTiled(bool value) { Rebuild(isTiled, value); }
+
+void SlicedSprite::SetIsFit(bool value) { Rebuild(isFit, value); }
+
+void SlicedSprite::Rebuild(bool& mode, bool value) {
+  if (std::exchange(mode, value) != value) UpdateCollider();
+}
+
 void SlicedSprite::UpdateCollider() {
   BoxCollider* collider = GetObject().Get<BoxCollider>();
   if (!collider) return;

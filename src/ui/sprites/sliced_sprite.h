@@ -16,10 +16,10 @@ class SlicedSprite final : public Sprite {
   void SetAnchor(SpriteAnchor anchor);
 
   bool IsTiled() const { return isTiled; }
-  void SetIsTiled(bool value) { isTiled = value; }
+  void SetIsTiled(bool value);
   // With tiling: grows until no tile is cut.
   bool IsFit() const { return isFit; }
-  void SetIsFit(bool value) { isFit = value; }
+  void SetIsFit(bool value);
 
   Rect LocalBounds() const override;
   void BuildMesh(engine::Mesh& mesh) const override;
@@ -30,6 +30,8 @@ class SlicedSprite final : public Sprite {
 
  private:
   Rect Build(engine::Mesh& mesh) const;
+  // The mesh and its colours are built at each draw; only the collider keeps a size of its own.
+  void Rebuild(bool& mode, bool value);
   void UpdateCollider();
 
   bool isTiled = false;

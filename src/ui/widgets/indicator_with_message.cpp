@@ -27,7 +27,7 @@ void IndicatorWithMessage::Show(std::string_view message) {
   Initialize();
   IndicatorWithMessage* overlay = instance->Get();
   if (!overlay) return;
-  Log::Info("IndicatorWithMessage.Show: {0}", overlay->GetObject().Name());
+  Log::Info("IndicatorWithMessage.Show: {0}", message);
   overlay->GetObject().SetActive(true);
   overlay->SetText(message);
   const Camera* camera = Camera::Main();
