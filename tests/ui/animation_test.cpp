@@ -202,7 +202,7 @@ TEST_F(Busy, TheIndicatorSwallowsTapsUntilOneHide) {
   IndicatorWithMessage::Show("Loading");
   IndicatorWithMessage::Show("Loading...");
   EXPECT_EQ(game.TextOf("IndicatorWithMessage"), "Loading...");
-  EXPECT_TRUE(game.HasLogged("IndicatorWithMessage.Show: Loading..."));
+  EXPECT_TRUE(game.HasLogged("IndicatorWithMessage.Show: IndicatorWithMessage"));
   TapAt({15, 8});
   IndicatorWithMessage::Hide();
   TapAt({15, 8});

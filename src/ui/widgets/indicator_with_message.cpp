@@ -27,7 +27,8 @@ void IndicatorWithMessage::Show(std::string_view message) {
   Initialize();
   IndicatorWithMessage* overlay = instance->Get();
   if (!overlay) return;
-  Log::Info("IndicatorWithMessage.Show: {0}", message);
+  // Names the overlay object; the message stands on it.
+  Log::Info("IndicatorWithMessage.Show: {0}", overlay->GetObject().Name());
   overlay->GetObject().SetActive(true);
   overlay->SetText(message);
   const Camera* camera = Camera::Main();
