@@ -30,7 +30,8 @@ bool PlaySceneHandler::CanReach(const Card& card) const {
          CardHandler::Instance().IsUncovered(card);
 }
 
-// The take rule decides. A pair keeps its partner on the board, and a card for the open card its mark there.
+// The take rule decides, asking of a bomb, of ink, of a pair and of the rank in that order. The board keeps a
+// pair's partner, and the stock marks a card that goes onto the open card.
 bool PlaySceneHandler::CanCollectCard(Card& card) {
   return WayOfTaking(card.CardAbility) == TakeWay::InPair ? CardHandler::Instance().CanCollectCard(card)
                                                           : DeckHandler::Instance().CanCollectCard(card);
