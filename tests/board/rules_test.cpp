@@ -96,9 +96,9 @@ TEST(TakeRule, TellsTheOtherReadersWhatATapOnACardWouldDo) {
   const OpenCard six{6};
   struct Case {
     TakeCard card;
-    TakeWay way;
-    bool fitsWithoutHelp;
-    bool isSetOffByTap;
+    TakeWay way{};
+    bool fitsWithoutHelp = false;
+    bool isSetOffByTap = false;
   };
   const Case cases[] = {
       {{5, Card::BASE}, TakeWay::OntoOpenCard, true, false},
