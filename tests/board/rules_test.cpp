@@ -1,16 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "board/cards/card.h"
 #include "board/rules/rank_bucket.h"
 #include "board/rules/ranks.h"
 #include "board/rules/reward_rules.h"
 #include "board/rules/score_rules.h"
 #include "board/rules/stock_chance.h"
 #include "board/rules/take_rule.h"
+#include "core/data/format/card_kinds.h"
 
 namespace {
 
 using testing::ElementsAre;
+using Kind = Data::CardKind;
 
 TEST(RankBucket, HoldsWholeRunsAndDealsEachRankOnlyThatOften) {
   RankBucket bucket;
@@ -54,11 +55,11 @@ TEST(BoardRewards, FollowTheLevelsCostAndSize) {
 }
 
 TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
-  constexpr int kPlain = Card::BASE, kSeaweed = Card::BARRIER, kNet = Card::LINK1, kCrab = Card::LINK2;
+  constexpr int kPlain = Kind::BASE, kSeaweed = Kind::BARRIER, kNet = Kind::LINK1, kCrab = Kind::LINK2;
   const OpenCard six{6}, king{kKing}, joker{kNoRank, true, true};
   // A card is on its way onto the joker, and has given the pile its 9 already.
   const OpenCard jokerBeingCovered{9, false, true};
-  const TakeCard net{8, kNet}, crab{2, kCrab}, inkedCrab{3, kCrab, true}, bomb{5, Card::BOMB};
+  const TakeCard net{8, kNet}, crab{2, kCrab}, inkedCrab{3, kCrab, true}, bomb{5, Kind::BOMB};
   struct Case {
     TakeCard tapped;
     OpenCard open;
@@ -101,12 +102,12 @@ TEST(TakeRule, TellsTheOtherReadersWhatATapOnACardWouldDo) {
     bool isSetOffByTap = false;
   };
   const Case cases[] = {
-      {{5, Card::BASE}, TakeWay::OntoOpenCard, true, false},
-      {{8, Card::BASE}, TakeWay::OntoOpenCard, false, false},
-      {{5, Card::MULTIBARRIER, true}, TakeWay::OntoOpenCard, false, false},
-      {{5, Card::LINK2}, TakeWay::InPair, false, false},
-      {{5, Card::BOMB}, TakeWay::Blast, true, true},
-      {{5, Card::BOMB, true}, TakeWay::Blast, false, false},
+      {{5, Kind::BASE}, TakeWay::OntoOpenCard, true, false},
+      {{8, Kind::BASE}, TakeWay::OntoOpenCard, false, false},
+      {{5, Kind::MULTIBARRIER, true}, TakeWay::OntoOpenCard, false, false},
+      {{5, Kind::LINK2}, TakeWay::InPair, false, false},
+      {{5, Kind::BOMB}, TakeWay::Blast, true, true},
+      {{5, Kind::BOMB, true}, TakeWay::Blast, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases);

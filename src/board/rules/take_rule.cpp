@@ -1,10 +1,12 @@
 #include "board/rules/take_rule.h"
 
-#include "board/cards/card.h"
+#include "core/data/format/card_kinds.h"
 
 namespace {
 
-int PartnerKind(int kind) { return kind == Card::LINK1 ? Card::LINK2 : Card::LINK1; }
+using Kind = Data::CardKind;
+
+int PartnerKind(int kind) { return kind == Kind::LINK1 ? Kind::LINK2 : Kind::LINK1; }
 
 bool IsFreeOfInk(const TakeCard& card, const OpenCard& open) { return !card.isInked || open.showsJoker; }
 
@@ -19,10 +21,10 @@ std::optional<std::size_t> FindPartner(int kind, std::span<const TakeCard> uncov
 
 TakeWay WayOfTaking(int kind) {
   switch (kind) {
-    case Card::LINK1:
-    case Card::LINK2:
+    case Kind::LINK1:
+    case Kind::LINK2:
       return TakeWay::InPair;
-    case Card::BOMB:
+    case Kind::BOMB:
       return TakeWay::Blast;
     default:
       return TakeWay::OntoOpenCard;

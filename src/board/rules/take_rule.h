@@ -10,7 +10,7 @@
 // everything else that needs to know what a tap would do asks here too, so that a new kind of card, or a new
 // way of taking one, is taught in one place.
 
-// A card of the tableau: its rank, its kind (the ability code) and whether ink covers it.
+// A card of the tableau: its rank, its kind (a code of Data::CardKind) and whether ink covers it.
 struct TakeCard {
   int rank = kNoRank;
   int kind = 0;
