@@ -50,7 +50,7 @@ void OutsidePlayer::Move(std::set<std::string>& cards) const {
   // The first levels stop to explain the undo button.
   if (ClickIfShown("undoOK")) return;
   const std::string stock = Find("name", "stock:DeckHandler");
-  // Only a joker has no rank.
+  // A joker has no rank.
   const int rank = std::stoi(Property(stock, "OpenRank"));
   const OpenCard open{rank, rank == kNoRank, rank == kNoRank};
   for (auto card = cards.begin(); card != cards.end();) {
