@@ -5,10 +5,13 @@
 #include "board/rules/reward_rules.h"
 #include "board/rules/score_rules.h"
 #include "board/rules/stock_chance.h"
+#include "board/rules/take_rule.h"
+#include "core/data/format/card_kinds.h"
 
 namespace {
 
 using testing::ElementsAre;
+using Kind = Data::CardKind;
 
 TEST(RankBucket, HoldsWholeRunsAndDealsEachRankOnlyThatOften) {
   RankBucket bucket;
@@ -49,6 +52,69 @@ TEST(BoardRewards, FollowTheLevelsCostAndSize) {
   EXPECT_THAT((std::array{BonusCoins(500, 0), BonusCoins(500, 1), BonusCoins(500, 2)}),
               ElementsAre(50, 60, 150));
   EXPECT_THAT(StarScoresFor(360 + StockPoints(24)), ElementsAre(216, 442, 766));
+}
+
+TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
+  constexpr int kPlain = Kind::BASE, kSeaweed = Kind::BARRIER, kNet = Kind::LINK1, kCrab = Kind::LINK2;
+  const OpenCard six{6}, king{kKing}, joker{kNoRank, true, true};
+  // A card is on its way onto the joker, and has given the pile its 9 already.
+  const OpenCard jokerBeingCovered{9, false, true};
+  const TakeCard net{8, kNet}, crab{2, kCrab}, inkedCrab{3, kCrab, true}, bomb{5, Kind::BOMB};
+  struct Case {
+    TakeCard tapped;
+    OpenCard open;
+    std::vector<TakeCard> uncovered;
+    Take expected;
+  };
+  const Case cases[] = {
+      {{5, kPlain}, six, {}, {true}},
+      {{7, kSeaweed}, six, {}, {true}},
+      {{8, kPlain}, six, {}, {false}},
+      {{6, kPlain}, six, {}, {false}},
+      {{kAce, kPlain}, king, {}, {true}},
+      {{kKing, kPlain}, {kAce}, {}, {true}},
+      {{11, kPlain}, joker, {}, {true}},
+      {bomb, six, {}, {false}},
+      {bomb, joker, {}, {false}},
+      {{5, kPlain, true}, six, {}, {false}},
+      {{11, kPlain, true}, joker, {}, {true}},
+      {{10, kPlain, true}, jokerBeingCovered, {}, {true}},
+      {{11, kPlain, true}, jokerBeingCovered, {}, {false}},
+      {net, six, {net, inkedCrab, crab}, {true, 2}},
+      {crab, six, {{4, kNet}, net}, {true, 0}},
+      {net, six, {net, inkedCrab}, {false}},
+      {net, six, {net, {4, kNet}}, {false}},
+      {net, king, {}, {false}},
+      {inkedCrab, six, {net}, {false}},
+      {inkedCrab, joker, {net}, {true, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecideTake(c.tapped, c.open, c.uncovered), c.expected) << "case " << &c - cases;
+  }
+}
+
+TEST(TakeRule, TellsTheOtherReadersWhatATapOnACardWouldDo) {
+  const OpenCard six{6};
+  struct Case {
+    TakeCard card;
+    TakeWay way{};
+    bool fitsWithoutHelp = false;
+    bool isSetOffByTap = false;
+  };
+  const Case cases[] = {
+      {{5, Kind::BASE}, TakeWay::OntoOpenCard, true, false},
+      {{8, Kind::BASE}, TakeWay::OntoOpenCard, false, false},
+      {{5, Kind::MULTIBARRIER, true}, TakeWay::OntoOpenCard, false, false},
+      {{5, Kind::LINK2}, TakeWay::InPair, false, false},
+      {{5, Kind::BOMB}, TakeWay::Blast, true, true},
+      {{5, Kind::BOMB, true}, TakeWay::Blast, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    EXPECT_EQ(WayOfTaking(c.card.kind), c.way);
+    EXPECT_EQ(FitsWithoutHelp(c.card, six), c.fitsWithoutHelp);
+    EXPECT_EQ(IsSetOffByTap(c.card), c.isSetOffByTap);
+  }
 }
 
 }  // namespace

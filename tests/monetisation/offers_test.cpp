@@ -1,3 +1,4 @@
+#include "core/data/data_container.h"
 #include "core/navigation/scene.h"
 #include "engine/text/label.h"
 #include "monetisation/offers/sale_countdown.h"
@@ -39,7 +40,7 @@ TEST(SpecialOffer, IsChosenByWhatThePlayerHasBoughtAndHolds) {
       {0, 100, 9.99f, 72, 3},       {0, 100, 24.99f, 72, 4},
   };
   const Game game = AtHome();
-  SaveProgress(2, 14);
+  SaveProgress(2, static_cast<int>(DataContainer::Data().packs.at(2).levels.size()) - 1);
   Special::InitSpecialOfferState();
   EXPECT_EQ(RunningOffer(), kNone) << "one level too early";
 

@@ -225,8 +225,7 @@ TEST(ResultPopup, TheVideoDoublesTheWinningsOnce) {
 
 TEST(Chest, OpensOnceAlsoOnTheWayToAReplay) {
   PlayGame game;
-  const Data::Level last = Placed(Row({5}), 3, 14);
-  Clear(game, last);
+  Clear(game, Placed(Row({5}), DataContainer::Data().packs.at(3).levels.back()));
   const int before = Coins();
   game.Tap("ResultPopup/replay");
   OpenChest(game);
@@ -249,7 +248,9 @@ TEST(Chest, TheVideoPaysThreeTimesInsteadAndBackAddsNothing) {
   PlayGame game;
   game.SetOwned("coin", 0);
   game.SetOwned("ticket", 0);
-  Clear(game, Placed(Row({5}), 15, 14));
+  const Data::Pack& lastPackage = DataContainer::Data().packs.back();
+  const Data::Level& end = lastPackage.levels.back();
+  Clear(game, Placed(Row({5}), end));
   const int before = Coins();
   game.Tap("ResultPopup/next");
   OpenChest(game);
@@ -257,8 +258,8 @@ TEST(Chest, TheVideoPaysThreeTimesInsteadAndBackAddsNothing) {
   shop::WatchVideo(game);
   game.Back();
   lobby::AwaitScene(game, "PackageScene");
-  EXPECT_EQ(Coins(), before + 3 * DataContainer::Data().packs[15].reward);
-  EXPECT_EQ(Progress(), std::pair(15, 14));
+  EXPECT_EQ(Coins(), before + 3 * lastPackage.reward);
+  EXPECT_EQ(Progress(), std::pair(end.packIndex, end.levelIndex));
 }
 
 TEST(StageLog, NamesAStageByItsPackageAndAuthor) {

@@ -34,6 +34,11 @@ inline Data::Level Placed(Data::Level level, int packIndex, int levelIndex) {
   return level;
 }
 
+// In the place of a level of the campaign.
+inline Data::Level Placed(Data::Level level, const Data::Level& entry) {
+  return Placed(std::move(level), entry.packIndex, entry.levelIndex);
+}
+
 // Waits until the stars have appeared too.
 inline void AwaitResult(Game& game) {
   lobby::AwaitPopup(game, "ResultPopup");

@@ -1,6 +1,7 @@
 #include "support/level_game.h"
 
 #include "board/board_lock.h"
+#include "board/cards/card_take.h"
 #include "board/play_state.h"
 #include "core/data/data_container.h"
 #include "core/navigation/scene.h"
@@ -35,14 +36,11 @@ void StackTheStock(const Attempt& attempt) {
   }
 }
 
+// A tap on it takes it, or sets it off.
 bool IsPlayable(const Card& card) {
   const Deck& open = *DeckHandler::Instance().CurrentDeck;
-  if (card.IsInkedCard() && (!open.IsJoker() || card.CardAbility == Card::BOMB)) return false;
-  if (card.CardAbility == Card::BOMB) return true;
-  if (!card.IsLinkCard()) return open.IsJoker() || IsNextTo(card.CardNumber, open.CardNumber);
-  return std::ranges::any_of(CardHandler::Instance().VisibleCardList(), [&](const Ref<Card>& other) {
-    return other->IsLinkCard() && other->CardAbility != card.CardAbility && !other->IsInkedCard();
-  });
+  return DecideTake(card, open, CardHandler::Instance().VisibleCardList()).isAllowed ||
+         IsSetOffByTap(TakeValue(card));
 }
 
 void Require(bool condition, const char* what) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/rules/ranks.h"
 #include "support/process.h"
 
 std::string OutsidePlayer::Navigator(const char* method) const {
@@ -43,16 +42,22 @@ std::set<std::string> OutsidePlayer::DealtCards() const {
   return cards;
 }
 
+TakeCard OutsidePlayer::ValueOf(const std::string& card) const {
+  return {.rank = std::stoi(Property(card, "CardNumber")), .kind = std::stoi(Property(card, "CardAbility"))};
+}
+
 void OutsidePlayer::Move(std::set<std::string>& cards) const {
   // The first levels stop to explain the undo button.
   if (ClickIfShown("undoOK")) return;
   const std::string stock = Find("name", "stock:DeckHandler");
-  const int open = std::stoi(Property(stock, "OpenRank"));
+  // A joker has no rank.
+  const int rank = std::stoi(Property(stock, "OpenRank"));
+  const OpenCard open{rank, rank == kNoRank, rank == kNoRank};
   for (auto card = cards.begin(); card != cards.end();) {
     const bool shown = Property(*card, "IsVisible") == "True";
     if (shown && Property(*card, "willBeRemove") == "True") {
       card = cards.erase(card);
-    } else if (shown && (open == 0 || IsNextTo(std::stoi(Property(*card, "CardNumber")), open))) {
+    } else if (shown && FitsOpenCard(ValueOf(*card), open)) {
       return Click(*card);
     } else {
       ++card;

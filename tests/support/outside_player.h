@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "board/rules/take_rule.h"
 #include "support/automation_client.h"
 
 // A player of the real program who sees the screens only through the automation server.
@@ -27,4 +28,6 @@ class OutsidePlayer : public AutomationClient {
 
  private:
   std::string Navigator(const char* method) const;
+  // As far as the take rule needs to know whether it fits the open card.
+  TakeCard ValueOf(const std::string& card) const;
 };

@@ -15,8 +15,10 @@ TEST(Bot, ClearsTheCampaignInOrderFromAFreshInstall) {
   std::vector<bot::LevelStory> stories;
   while (!player.HasFinished()) stories.push_back(player.ClearNextLevel());
 
-  ASSERT_EQ(stories.size(), 235u);
-  EXPECT_EQ(*Director::levelClearCount, 235);
+  size_t levels = 0;
+  for (const Data::Pack& pack : DataContainer::Data().packs) levels += pack.levels.size();
+  ASSERT_EQ(stories.size(), levels);
+  EXPECT_EQ(*Director::levelClearCount, std::ssize(stories));
   EXPECT_THAT(stories, Each(Field(&bot::LevelStory::stars, testing::Ge(1))));
   for (const char* lesson :
        {"0_0", "0_1", "0_3", "0_9", "joker", "1_7", "1_9", "1_14", "2_0", "2_4", "4_9", "9_0", "15_4"}) {

@@ -1,5 +1,7 @@
 #include "bot/strategy.h"
 
+#include "board/cards/card_take.h"
+
 namespace bot {
 namespace {
 
@@ -24,9 +26,9 @@ int WorthOfRun(std::vector<const Card*>& run, const Cards& uncovered) {
   const Card& last = *run.back();
   int bestRest = 0;
   if (last.IsRemoveCard() && std::ssize(run) < kLongestPlan) {
+    const OpenCard afterLast{.rank = last.CardNumber};
     for (const Ref<Card>& next : uncovered) {
-      if (!IsNextTo(next->CardNumber, last.CardNumber) || next->IsLinkCard() || next->IsInkedCard()) continue;
-      if (std::ranges::count(run, next.Get()) > 0) continue;
+      if (!FitsWithoutHelp(TakeValue(*next), afterLast) || std::ranges::count(run, next.Get()) > 0) continue;
       run.push_back(next.Get());
       bestRest = std::max(bestRest, WorthOfRun(run, uncovered));
       run.pop_back();
@@ -36,7 +38,7 @@ int WorthOfRun(std::vector<const Card*>& run, const Cards& uncovered) {
 }
 
 bool LeavesOpenCardAlone(const Ref<Card>& card) {
-  return card->IsLinkCard() || card->CardAbility == Card::BOMB;
+  return WayOfTaking(card->CardAbility) != TakeWay::OntoOpenCard;
 }
 
 }  // namespace

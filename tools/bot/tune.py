@@ -6,9 +6,10 @@ from statistics import NormalDist
 
 import runs
 
-# The share of wins that each package aims at.
+# The share of wins that the packages aim at, from the first to the last, however many there are.
 PACKAGE_WINS = (0.96, 0.88, 0.83, 0.79, 0.75, 0.71, 0.68, 0.65, 0.62, 0.59, 0.56, 0.54, 0.52, 0.50, 0.47, 0.45)
-# How much easier each level of a package is than that: a gentle start, breathers, and a hard finish.
+# How much easier each level of a package is than that: a gentle start, breathers, and a hard finish. A longer
+# package goes through it again.
 RHYTHM = (1, 0.3, -0.4, 0.5, -0.8, 1, 0, -0.5, -0.9, 1, 0.2, -0.6, 0.6, -0.3, -1)
 LESSONS = {"1_4", "1_7", "1_9", "1_14", "2_0", "2_4", "4_9", "9_0", "12_0", "15_4"}
 # A larger stock would reach the item buttons.
@@ -24,10 +25,21 @@ STEP_WORTH = 0.2
 BELOW_STARS = (0.25, 0.62)
 
 
-def wanted_wins(level):
+def along(curve, place, count):
+    """The curve stretched over that many places, at one of them."""
+    if count == 1:
+        return curve[0]
+    position = place * (len(curve) - 1) / (count - 1)
+    below = int(position)
+    above = min(below + 1, len(curve) - 1)
+    return curve[below] + (curve[above] - curve[below]) * (position - below)
+
+
+def wanted_wins(level, package_count):
     package, index = runs.place_of(level)
-    swing = 0.01 if package == 0 else 0.04 if package == len(PACKAGE_WINS) - 1 else 0.07
-    return PACKAGE_WINS[package] + swing * (1 if level["level"] in LESSONS else RHYTHM[index])
+    swing = 0.01 if package == 0 else 0.04 if package == package_count - 1 else 0.07
+    rhythm = 1 if level["level"] in LESSONS else RHYTHM[index % len(RHYTHM)]
+    return along(PACKAGE_WINS, package, package_count) + swing * rhythm
 
 
 def wins_by_stock(attempts):
@@ -58,7 +70,7 @@ def star_scores(attempts, fewer):
     return first, second, max(scores[int(BELOW_STARS[1] * len(scores))], second + 40)
 
 
-def tune(options, level):
+def tune(options, level, package_count):
     def play(step, count, first_deal):
         trial = "{}:{},{},{}".format(level["level"], LARGEST_STOCK, *HELP[step])
         return runs.attempts_at(options, trial, count, first_deal)
@@ -66,7 +78,7 @@ def tune(options, level):
     def moved(step, by):
         return min(max(step + by, 0), len(HELP) - 1)
 
-    wanted = wanted_wins(level)
+    wanted = wanted_wins(level, package_count)
     # A short look finds the help that suits a stock a little below the largest, which leaves room both ways.
     step = min(range(len(HELP)), key=lambda step: abs(HELP[step][1] - level["board_chance"]))
     step = moved(step, steps_between(wins_by_stock(play(step, 30, 0))[LARGEST_STOCK - 2], wanted))
@@ -91,8 +103,9 @@ def main():
     options = parser.parse_args()
 
     levels = runs.read_levels()
+    package_count = len({runs.place_of(level)[0] for level in levels})
     chosen = [level for level in levels if level["level"] in options.levels or not options.levels]
-    runs.for_each(options, lambda level: tune(options, level), chosen)
+    runs.for_each(options, lambda level: tune(options, level, package_count), chosen)
     runs.write_rows(runs.LEVEL_TABLE, levels)
 
 

@@ -1,5 +1,6 @@
 #include "board/cards/card_handler.h"
 
+#include "board/cards/card_take.h"
 #include "board/play_state.h"
 #include "board/rules/chance.h"
 #include "board/stock/deck_handler.h"
@@ -28,20 +29,21 @@ void CardHandler::ShowAllCard() {
 }
 
 bool CardHandler::CanCollectCard(Card& selectedCard) {
-  const int wanted = selectedCard.CardAbility == Card::LINK1 ? Card::LINK2 : Card::LINK1;
-  for (const Ref<Card>& card : visibleCardList) {
-    if (card->CardAbility != wanted || card->IsInkedCard()) continue;
-    selectedCard.linkCard = card;
-    selectedCard.willBeRemove = card->willBeRemove = true;
-    return true;
-  }
-  return false;
+  const Deck* open = DeckHandler::Instance().CurrentDeck.Get();
+  const Take take = open ? DecideTake(selectedCard, *open, visibleCardList) : Take{};
+  if (!take.partner) return false;
+  Card& partner = *visibleCardList.at(*take.partner);
+  selectedCard.linkCard = partner;
+  selectedCard.willBeRemove = partner.willBeRemove = true;
+  return true;
 }
 
+// `cardNumber` is the open card's rank: a joker, which every card fits, is for the caller to leave out.
 bool CardHandler::AnimationShake(int cardNumber) {
+  const OpenCard open{.rank = cardNumber};
   bool isAnyNext = false;
   for (const Ref<Card>& card : visibleCardList) {
-    if (!IsNextTo(card->CardNumber, cardNumber)) continue;
+    if (!FitsOpenCard(TakeValue(*card), open)) continue;
     card->AnimationShake();
     isAnyNext = true;
   }

@@ -1,6 +1,7 @@
 // What the hammer, the wave and the bomb booster do to the tableau.
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/effects/card_effects.h"
 #include "board/play_state.h"
 #include "board/rules/chance.h"
@@ -12,8 +13,10 @@ constexpr int kWaveRunLength = 4;
 // This lesson places a bomb of its own.
 constexpr std::string_view kBombTutorialKey = "1_14";
 
+// A new rank can make these fit the open card: not pairs or bombs, nor cards that ink keeps for a joker.
 bool CanWaveChange(const Card& card) {
-  return card.IsVisible && !card.IsLinkCard() && card.CardAbility != Card::BOMB && !card.IsInkedCard();
+  const TakeCard value = TakeValue(card);
+  return card.IsVisible && WayOfTaking(value.kind) == TakeWay::OntoOpenCard && !value.isInked;
 }
 
 }  // namespace

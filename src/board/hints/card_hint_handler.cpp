@@ -1,6 +1,7 @@
 #include "board/hints/card_hint_handler.h"
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/stock/deck_handler.h"
 #include "core/navigation/scene.h"
 #include "core/pool/tn_pool.h"
@@ -8,8 +9,7 @@
 namespace {
 
 bool DeservesHint(const Card& card, const Deck& open) {
-  if (card.IsLinkCard() || card.IsInkedCard()) return false;
-  return open.Type() == Deck::DECKTYPE::JOKER || IsNextTo(card.CardNumber, open.CardNumber);
+  return FitsWithoutHelp(TakeValue(card), TakeValue(open));
 }
 
 }  // namespace

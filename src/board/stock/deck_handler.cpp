@@ -1,6 +1,7 @@
 #include "board/stock/deck_handler.h"
 
 #include "board/cards/card.h"
+#include "board/cards/card_take.h"
 #include "core/pool/tn_pool.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite.h"
@@ -137,9 +138,8 @@ Rect DeckHandler::GetDeckBound(int count) const {
 }
 
 bool DeckHandler::CanCollectCard(Card& selectedCard) {
-  if (!CurrentDeck) return false;
-  const bool fits =
-      CurrentDeck->Type() == Deck::DECKTYPE::JOKER || IsNextTo(OpenRank(), selectedCard.CardNumber);
+  if (!CurrentDeck || !visibleCardList) return false;
+  const bool fits = DecideTake(selectedCard, *CurrentDeck, *visibleCardList).isAllowed;
   if (fits) selectedCard.willBeRemove = true;
   return fits;
 }

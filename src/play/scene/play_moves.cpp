@@ -1,6 +1,7 @@
 // Taps on the board and on the stock.
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/hints/card_hint_handler.h"
 #include "board/scoring/combo_handler.h"
 #include "board/scoring/score_handler.h"
@@ -29,17 +30,17 @@ bool PlaySceneHandler::CanReach(const Card& card) const {
          CardHandler::Instance().IsUncovered(card);
 }
 
+// The take rule decides, asking of a bomb, of ink, of a pair and of the rank in that order. The board keeps a
+// pair's partner, and the stock marks a card that goes onto the open card.
 bool PlaySceneHandler::CanCollectCard(Card& card) {
-  DeckHandler& stock = DeckHandler::Instance();
-  if (card.CardAbility == Card::BOMB) return false;
-  if (card.IsInkedCard() && !stock.CurrentDeck->IsJoker()) return false;
-  return card.IsLinkCard() ? CardHandler::Instance().CanCollectCard(card) : stock.CanCollectCard(card);
+  return WayOfTaking(card.CardAbility) == TakeWay::InPair ? CardHandler::Instance().CanCollectCard(card)
+                                                          : DeckHandler::Instance().CanCollectCard(card);
 }
 
 void PlaySceneHandler::OnCardMouseDownEvent(Card& card) {
   if (!CanReach(card)) return;
   if (CanCollectCard(card)) return Take(card);
-  if (card.CardAbility == Card::BOMB && !card.IsInkedCard()) return OnCardMouseDownEventForItem(card);
+  if (IsSetOffByTap(TakeValue(card))) return OnCardMouseDownEventForItem(card);
   card.AnimationShake();
 }
 

@@ -1,6 +1,7 @@
 // What a lesson shows: markers, the frame in the dark background, and texts.
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/hints/card_hint.h"
 #include "board/hints/card_hint_handler.h"
 #include "board/stock/deck_handler.h"
@@ -48,11 +49,14 @@ Card* TutorialHandler::FindUncovered(Card::CARD_ABILITY ability) {
   return FindUncovered([ability](const Card& card) { return card.CardAbility == ability; });
 }
 
+// On a joker a lesson points at every card but the pairs, and on any other open card at every card whose rank
+// fits, ink and all.
 Cards TutorialHandler::PlayableCards() {
-  const Deck& open = *DeckHandler::Instance().CurrentDeck;
+  const OpenCard open = TakeValue(*DeckHandler::Instance().CurrentDeck);
   Cards cards = CardHandler::Instance().VisibleCardList();
   std::erase_if(cards, [&](const Ref<Card>& card) {
-    return open.IsJoker() ? card->IsLinkCard() : !IsNextTo(card->CardNumber, open.CardNumber);
+    const TakeCard value = TakeValue(*card);
+    return open.showsJoker ? WayOfTaking(value.kind) == TakeWay::InPair : !FitsOpenCard(value, open);
   });
   return cards;
 }

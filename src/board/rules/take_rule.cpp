@@ -1,0 +1,52 @@
+#include "board/rules/take_rule.h"
+
+#include "core/data/format/card_kinds.h"
+
+namespace {
+
+using Kind = Data::CardKind;
+
+int PartnerKind(int kind) { return kind == Kind::LINK1 ? Kind::LINK2 : Kind::LINK1; }
+
+bool IsFreeOfInk(const TakeCard& card, const OpenCard& open) { return !card.isInked || open.showsJoker; }
+
+std::optional<std::size_t> FindPartner(int kind, std::span<const TakeCard> uncovered) {
+  for (std::size_t i = 0; i < uncovered.size(); ++i) {
+    if (uncovered[i].kind == PartnerKind(kind) && !uncovered[i].isInked) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TakeWay WayOfTaking(int kind) {
+  switch (kind) {
+    case Kind::LINK1:
+    case Kind::LINK2:
+      return TakeWay::InPair;
+    case Kind::BOMB:
+      return TakeWay::Blast;
+    default:
+      return TakeWay::OntoOpenCard;
+  }
+}
+
+bool FitsOpenCard(const TakeCard& card, const OpenCard& open) {
+  return open.isJoker || IsNextTo(card.rank, open.rank);
+}
+
+Take DecideTake(const TakeCard& tapped, const OpenCard& open, std::span<const TakeCard> uncovered) {
+  const TakeWay way = WayOfTaking(tapped.kind);
+  if (way == TakeWay::Blast || !IsFreeOfInk(tapped, open)) return {};
+  if (way == TakeWay::InPair) {
+    const std::optional<std::size_t> partner = FindPartner(tapped.kind, uncovered);
+    return {partner.has_value(), partner};
+  }
+  return {FitsOpenCard(tapped, open), std::nullopt};
+}
+
+bool FitsWithoutHelp(const TakeCard& card, const OpenCard& open) {
+  return WayOfTaking(card.kind) != TakeWay::InPair && !card.isInked && FitsOpenCard(card, open);
+}
+
+bool IsSetOffByTap(const TakeCard& card) { return WayOfTaking(card.kind) == TakeWay::Blast && !card.isInked; }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "board/rules/ranks.h"
+
+// Whether a tapped card of the tableau may be taken, from values alone. The play scene asks at every tap, and
+// everything else that needs to know what a tap would do asks here too, so that a new kind of card, or a new
+// way of taking one, is taught in one place.
+
+// A card of the tableau: its rank, its kind (a code of Data::CardKind) and whether ink covers it.
+struct TakeCard {
+  int rank = kNoRank;
+  int kind = 0;
+  bool isInked = false;
+};
+
+// A card taken onto a joker gives the pile its value at once, but covers the joker only when it lands; until
+// then the joker still frees inked cards.
+struct OpenCard {
+  int rank = kNoRank;
+  // Its value is a joker's.
+  bool isJoker = false;
+  // A joker lies there still.
+  bool showsJoker = false;
+};
+
+struct Take {
+  bool isAllowed = false;
+  // Of a card taken in a pair: where its partner is among the cards that could partner it.
+  std::optional<std::size_t> partner;
+
+  friend bool operator==(const Take&, const Take&) = default;
+};
+
+// How a kind of card leaves the tableau on a tap.
+enum class TakeWay {
+  OntoOpenCard,
+  // With a partner of the other kind of the pair; the open card stays.
+  InPair,
+  // Never taken: a tap sets it off, unless ink holds it.
+  Blast,
+};
+
+TakeWay WayOfTaking(int kind);
+
+// A joker takes every card, any other open card the neighbours of its rank. A kind that may go onto some open
+// cards only says so here.
+bool FitsOpenCard(const TakeCard& card, const OpenCard& open);
+
+// In order: a blast is never a take; ink waits for a joker; a pair needs an uncovered partner without ink;
+// any other card has to fit the open card. `uncovered` may hold the tapped card.
+Take DecideTake(const TakeCard& tapped, const OpenCard& open, std::span<const TakeCard> uncovered);
+
+// It fits the open card, and wants neither a partner nor a joker for its ink: what the hints show, and what a
+// run of takes is made of. Bombs are not left out.
+bool FitsWithoutHelp(const TakeCard& card, const OpenCard& open);
+
+// A refused tap on it sets it off, where it only shakes any other card.
+bool IsSetOffByTap(const TakeCard& card);
