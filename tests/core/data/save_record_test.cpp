@@ -168,8 +168,15 @@ TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
   EXPECT_EQ(written, R"({"packs":[{"name":"cove","levels":"pack_cove"}]})");
   EXPECT_EQ(Json::JsonReader::Deserialize(written, root)["packs"][0]["levels"][0]["key"],
             "packs.cove.levels.0");
-  EXPECT_THROW(Json::JsonReader::Deserialize("\n" + std::string(100'000, '[') + std::string(100'000, ']')),
-               Json::JsonDeserializationException);
+}
+
+TEST(JsonAuthoring, ADocumentNestedTooDeeplyIsRefusedWithItsPlace) {
+  try {
+    Json::JsonReader::Deserialize("{}\n" + std::string(100'000, '[') + std::string(100'000, ']'));
+    FAIL() << "read";
+  } catch (const Json::JsonDeserializationException& refused) {
+    EXPECT_EQ(std::pair(refused.line, refused.column), std::pair(2, 33));
+  }
 }
 
 }  // namespace
