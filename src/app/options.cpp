@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/setting_table.h"
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
 
@@ -25,7 +26,7 @@ fs::path XdgFolder(const char* variable, const char* belowHome) {
 void ApplyConfigFile(Settings& settings, const fs::path& file) {
   const auto content = engine::files::Read(file);
   if (!content) throw std::invalid_argument(fmt::format("{} cannot be read", file.string()));
-  const auto config = nlohmann::json::parse(*content, nullptr, false);
+  const auto config = engine::ParseJson(*content, false);
   if (!config.is_object()) throw std::invalid_argument(fmt::format("{} is not a JSON object", file.string()));
   for (const auto& [key, value] : config.items()) {
     if (value.is_structured() || value.is_null()) {

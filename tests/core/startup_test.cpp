@@ -169,6 +169,11 @@ TEST(Startup, SurvivesDamageToEveryStoredValue) {
       [] {
         for (const std::string& key : Prefs::Keys()) Prefs::SetInt(key, 2147483647);
       },
+      [] {
+        const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+        for (const std::string& key : Prefs::Keys())
+          Prefs::SetString(key, R"({"currentPackageIndex":0,"x":)" + deep + R"(,"currentLevelIndex":5})");
+      },
   };
   for (const Action& damage : damages) {
     Game game = StartedGame();
@@ -221,6 +226,26 @@ TEST(Startup, ADamagedSaveComesBackAsAtTheLastStartAndThePlayerIsTold) {
   EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "prefs.sqlite.damaged-1"));
   game.Tap("positive");
   EXPECT_EQ(FirstScene(game), "MainScene");
+}
+
+// A start that stops before its first screen has not shown that it can read its save.
+TEST(Startup, OnlyASaveThatAStartHasReadIsKeptForRestoring) {
+  Game game = StartedGame();
+  RestartToHome(game);
+  const int hammers = Wallet::GetItemCount("hammer");
+  Wallet::Gain("hammer", 1);
+  Wallet::Save();
+  game.Setup().resources = {{"Data.Root.MASTER.bin", "\x12\x7f cut short"}};
+  game.AllowError("Data.Root.MASTER.bin");
+  game.Restart();
+  ASSERT_TRUE(game.WaitUntil(engine::Application::IsQuitting));
+
+  game.Setup().resources.clear();
+  Prefs::Open(nullptr);
+  ASSERT_TRUE(engine::files::Replace(game.DataDir() / "prefs.sqlite", std::string(5000, 'x')));
+  game.KillAndRestart();
+  EXPECT_EQ(FirstScene(game), "MainScene");
+  EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers);
 }
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {

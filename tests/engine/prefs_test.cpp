@@ -21,6 +21,7 @@ class Preferences : public EngineTest {
     Prefs::Open(nullptr);
     engine::OpenedPrefStore opened = engine::OpenSqlitePrefStore(file);
     Prefs::Open(std::move(opened.store));
+    Prefs::KeepAsLastGood();
     return opened.recovery;
   }
 
@@ -98,6 +99,30 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   Overwrite(folder / "prefs.sqlite.good", garbage);
   EXPECT_EQ(Reopen(), PrefRecovery::STARTED_AFRESH);
   EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+// The disk may have no room for a new file, or room for a part of one.
+void NoInodeLeft(const std::filesystem::path& /*from*/, const std::filesystem::path& to) {
+  throw std::filesystem::filesystem_error("cannot copy", to,
+                                          std::make_error_code(std::errc::no_space_on_device));
+}
+void NoBlockLeft(const std::filesystem::path& from, const std::filesystem::path& to) {
+  ASSERT_TRUE(engine::files::Replace(to, engine::files::Read(from)->substr(0, 1000)));
+  NoInodeLeft(from, to);
+}
+
+TEST_F(Preferences, ARestoreThatFindsNoRoomKeepsTheLastGoodStartForTheNext) {
+  for (const engine::CopyFile fault : {NoInodeLeft, NoBlockLeft}) {
+    Reopen();
+    Prefs::SetInt("coins", 500);
+    Prefs::Flush();
+    Reopen();
+    Overwrite(file, std::string(5000, 'x'));
+    EXPECT_THROW(engine::OpenSqlitePrefStore(file, fault), std::runtime_error);
+
+    EXPECT_EQ(Reopen(), PrefRecovery::RESTORED_LAST_GOOD_START);
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+  }
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedAndTriedAgainAtTheNextFlush) {

@@ -1,6 +1,7 @@
 // The texts that the editor and the level compiler read: a level file, the package description, the package
 // file, a whole exported database, a bulk-change file, or a whole data set (the package description on the
-// first line, then one level file a line) as the level compiler reads it. The first byte chooses the reader.
+// first line, then one level file a line) as the level compiler reads it. The first byte chooses the reader;
+// in the text of the first five, a run such as "\x01" "100000" "[" stands for that many brackets.
 // What reads without a FormatError is checked as a level is before it is compiled, and must read back as it
 // was written.
 #include <unistd.h>
@@ -63,22 +64,23 @@ void CompileFolder(FuzzInput& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const uint8_t reader = input.TakeByte() % 6;
+  const std::string text = reader < 5 ? ExpandRuns(input.Rest()) : "";
   try {
     switch (reader) {
       case 0:
-        ReadLevel(input.Rest());
+        ReadLevel(text);
         break;
       case 1:
-        Data::ReadPackInfo(input.Rest());
+        Data::ReadPackInfo(text);
         break;
       case 2:
-        ReadPacks(input.Rest());
+        ReadPacks(text);
         break;
       case 3:
-        ReadRoot(input.Rest());
+        ReadRoot(text);
         break;
       case 4:
-        Data::ReadLevelInfos(input.Rest());
+        Data::ReadLevelInfos(text);
         break;
       default:
         CompileFolder(input);

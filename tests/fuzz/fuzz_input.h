@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The bytes that libFuzzer hands to a fuzzer, taken apart from the front.
@@ -30,6 +32,24 @@ class FuzzInput {
  private:
   std::string_view rest_;
 };
+
+// The text with each run such as "\x01" "100000" "[" written out: as many of the byte after the count, so
+// that a short input reaches the depths and lengths of a hostile file. The whole stays below `longest` bytes.
+inline std::string ExpandRuns(std::string_view text, size_t longest = size_t{1} << 20) {
+  constexpr char kRun = '\x01';
+  std::string expanded;
+  for (size_t i = 0; i < text.size() && expanded.size() < longest; ++i) {
+    if (text[i] != kRun) {
+      expanded += text[i];
+      continue;
+    }
+    size_t count = 0;
+    while (++i < text.size() && text[i] >= '0' && text[i] <= '9')
+      count = std::min(count * 10 + static_cast<size_t>(text[i] - '0'), longest);
+    if (i < text.size()) expanded.append(std::min(count, longest - expanded.size()), text[i]);
+  }
+  return expanded;
+}
 
 // A broken promise of the code under test: libFuzzer keeps the input that led here.
 #define FUZZ_EXPECT(condition)          \

@@ -34,6 +34,9 @@ TEST(RemoteConfig, FetchedValuesCountOnceActivatedAndABadFileChangesNothing) {
   EXPECT_EQ(config.GetString("a"), "default");
   EXPECT_EQ(fetch(R"({"a": )", perms::owner_all), FAILURE);
   EXPECT_EQ(fetch(R"({"a": "forged"})", perms::all), FAILURE);
+  EXPECT_EQ(
+      fetch(R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", perms::owner_all),
+      FAILURE);
   config.ActivateFetched();
   EXPECT_EQ(config.GetString("a"), "[1]");
   EXPECT_EQ(config.GetString("b"), "default");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 
 namespace TNA {
@@ -12,16 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-// Writing a value back as text recurses, so its depth must not be the client's choice.
-constexpr int kDeepestNesting = 32;
 constexpr size_t kMostUtf8BytesPerByte = 4;
 
-json ParseJson(std::string_view body) {
-  const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-    if (depth > kDeepestNesting) throw std::invalid_argument("Server: The request is nested too deeply");
-    return true;
-  };
-  json root = json::parse(body, limitDepth, /*allow_exceptions=*/false);
+json ParseRequest(std::string_view body) {
+  json root = engine::ParseJson(body, /*allowExceptions=*/false);
   if (!root.is_object()) throw std::invalid_argument("Server: The request is no JSON object");
   return root;
 }
@@ -47,7 +42,7 @@ std::string CharsetOf(std::string_view contentType) {
 }  // namespace
 
 ActionBody ActionBody::Parse(std::string_view body) {
-  const json root = ParseJson(body);
+  const json root = ParseRequest(body);
   const Parameters envelope = MembersOf(root);
   if (const std::string cmd = envelope.Text("cmd"); cmd != "action") {
     throw std::invalid_argument("Server: Cannot queue an action of unknown command type: " + cmd);

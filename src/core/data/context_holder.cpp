@@ -6,6 +6,7 @@
 
 #include "core/data/json_file_system.h"
 #include "core/util/singleton_component.h"
+#include "engine/base/json_text.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void ReadField(const Stored& value, int& field) {
 
 template <class T>
 T Parse(const std::string& storedText) {
-  const Stored stored = Stored::parse(storedText, nullptr, false);
+  const Stored stored = engine::ParseJson<Stored>(storedText, false);
   T record;
   VisitFields(record, [&](const char* name, auto& field) {
     if (stored.contains(name)) ReadField(stored.at(name), field);

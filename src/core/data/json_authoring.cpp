@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/json_file_system.h"
+#include "engine/base/json_text.h"
 
 namespace Json {
 namespace {
@@ -86,7 +87,7 @@ std::string JsonWriter::Serialize(Document document, const Annotations& annotati
 
 Document JsonReader::Deserialize(const std::string& content, const Annotations& annotations) {
   try {
-    Document document = Document::parse(content);
+    Document document = engine::ParseJson<Document>(content);
     FollowLinks(document, annotations);
     return document;
   } catch (const Document::parse_error& failure) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/storage/resources.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::vector<LocalizationData> ReadTable(const std::string& resource) {
   if (!content) return {};
   try {
     std::vector<LocalizationData> entries;
-    for (const auto& entry : nlohmann::json::parse(*content).get<nlohmann::json::array_t>()) {
+    for (const auto& entry : engine::ParseJson(*content).get<nlohmann::json::array_t>()) {
       entries.push_back({entry.at("key").get<std::string>(), entry.value("text", "")});
     }
     return entries;

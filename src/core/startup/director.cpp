@@ -154,6 +154,8 @@ void Director::StartGame() {
   ItemMigration();
   OpenFirstScene();
   CountVisit();
+  // Only a save that a start has read is fit to replace a damaged one.
+  Prefs::KeepAsLastGood();
 }
 
 void Director::OnApplicationPause(bool isPaused) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "platform/ext/string_ext.h"
 
 std::string PrefsSerializer::Encode(const nlohmann::json& object) {
@@ -10,7 +11,7 @@ std::string PrefsSerializer::Encode(const nlohmann::json& object) {
 
 void PrefsSerializer::Read(std::string_view encoded, const std::function<void(const nlohmann::json&)>& take) {
   try {
-    take(nlohmann::json::parse(Tarnwick::StringExt::Base64Decode(encoded).value_or("")));
+    take(engine::ParseJson(Tarnwick::StringExt::Base64Decode(encoded).value_or("")));
   } catch (const nlohmann::json::exception& failure) {
     Log::Warning("A stored object cannot be read: {}", failure.what());
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/storage/resources.h"
 
 using nlohmann::json;
@@ -9,7 +10,7 @@ using nlohmann::json;
 SettingsAsset::SettingsAsset(json content) : content(std::make_shared<const json>(std::move(content))) {}
 
 SettingsAsset SettingsAsset::Load(std::string_view resource) {
-  json content = json::parse(engine::Resources::TryRead(resource).value_or("{}"), nullptr, false);
+  json content = engine::ParseJson(engine::Resources::TryRead(resource).value_or("{}"), false);
   if (!content.is_object()) Log::Error("The settings '{}' are malformed", resource);
   return SettingsAsset(std::move(content));
 }

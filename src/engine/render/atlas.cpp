@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/render/screen.h"
@@ -41,7 +42,7 @@ Pictures ReadPictures(const nlohmann::json& atlas) {
 struct Loaded {
   Loaded() {
     const auto text = Resources::Read("art/atlas.json");
-    if (text) Guarded([&] { pictures = ReadPictures(nlohmann::json::parse(*text)); });
+    if (text) Guarded([&] { pictures = ReadPictures(ParseJson(*text)); });
   }
   Pictures pictures;
 };

@@ -21,6 +21,8 @@ class PrefStore {
   virtual PrefValues Load() = 0;
   // Stores all of the changes or none. With `toDisk`, they and all earlier ones also survive a power cut.
   virtual bool Write(const PrefChanges& changes, bool toDisk) = 0;
+  // Copies what is stored to where a damaged store is restored from.
+  virtual void KeepAsLastGood() {}
 };
 
 }  // namespace engine

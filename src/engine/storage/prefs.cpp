@@ -80,6 +80,10 @@ void Prefs::DeleteAll() {
 bool Prefs::Flush() { return Write(false); }
 bool Prefs::FlushToDisk() { return Write(true); }
 
+void Prefs::KeepAsLastGood() {
+  if (state->store) state->store->KeepAsLastGood();
+}
+
 void Prefs::Open(std::unique_ptr<PrefStore> store) {
   state->values = store ? store->Load() : PrefValues();
   state->changes.clear();

@@ -36,6 +36,10 @@ class Prefs {
   // A flush that also survives a power cut, and is slower.
   static bool FlushToDisk();
 
+  // What is stored becomes what a damaged store is restored from. Called once the start has read the save,
+  // so that a save that breaks the start never replaces the last good one.
+  static void KeepAsLastGood();
+
   // Takes the values from `store` and keeps them there from now on. Without one they live in memory only.
   static void Open(std::unique_ptr<PrefStore> store);
 };

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+fs::path LastGoodCopyOf(const fs::path& file) { return file.string() + ".good"; }
+
 struct SqliteError : std::runtime_error {
   SqliteError(int code, const char* message) : runtime_error(message), code(code) {}
   // A plain error can only mean that the table is not ours.
@@ -52,7 +54,7 @@ void Bind(const Statement& statement, int place, const std::string& value) {
 class SqlitePrefStore final : public PrefStore {
  public:
   // A file that is known to have held preferences is damaged when their table is gone.
-  SqlitePrefStore(const fs::path& file, bool mustHaveTable) {
+  SqlitePrefStore(const fs::path& file, bool mustHaveTable) : file(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -86,8 +88,10 @@ class SqlitePrefStore final : public PrefStore {
     }
   }
 
-  void CopyTo(const fs::path& copy) {
+  void KeepAsLastGood() override {
+    const fs::path copy = LastGoodCopyOf(file);
     const fs::path draft = copy.string() + ".new";
+    std::error_code ignored;
     try {
       fs::remove(draft);
       const Statement vacuum = Prepare("VACUUM INTO ?");
@@ -95,6 +99,7 @@ class SqlitePrefStore final : public PrefStore {
       Step(vacuum);
       fs::rename(draft, copy);
     } catch (const std::runtime_error& error) {
+      fs::remove(draft, ignored);
       Log::Warning("No copy of the preferences could be kept: {}", error.what());
     }
   }
@@ -141,21 +146,29 @@ class SqlitePrefStore final : public PrefStore {
     Step(statement);
   }
 
+  fs::path file;
   Database database{nullptr, sqlite3_close_v2};
   PrefValues values;
 };
 
+// Keeps a damaged file under a name of its own. Its log goes with it, since it belongs to no other file. The
+// file itself stays in place until something takes its place, so that no kill leaves the folder without a
+// save that the next start would read.
 void SetAside(const fs::path& file) {
   std::string aside;
   for (int number = 1; aside.empty() || fs::exists(aside); ++number)
     aside = fmt::format("{}.damaged-{}", file.string(), number);
-  for (const char* ending : {"-wal", "-shm", ""}) {
+  for (const char* ending : {"-wal", "-shm"}) {
     if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside + ending);
   }
+  std::error_code noLinks;
+  fs::create_hard_link(file, aside, noLinks);
+  // A file system without links moves the file instead.
+  if (noLinks) fs::rename(file, aside);
   Log::Warning("The damaged preferences were set aside as {}", aside);
 }
 
-// Null for a damaged file, which is then out of the way.
+// Null for a damaged file.
 std::unique_ptr<SqlitePrefStore> TryOpen(const fs::path& file, bool mustHaveTable) {
   try {
     return std::make_unique<SqlitePrefStore>(file, mustHaveTable);
@@ -163,30 +176,42 @@ std::unique_ptr<SqlitePrefStore> TryOpen(const fs::path& file, bool mustHaveTabl
     if (!error.MeansDamage())
       throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
   }
-  SetAside(file);
   return nullptr;
+}
+
+// The copy is made under a new name first, so that a disk without room leaves every file as it was, and the
+// next start can try again.
+void PutBack(const fs::path& lastGood, const fs::path& file, CopyFile copy) {
+  const fs::path draft = file.string() + ".new";
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  try {
+    copy(lastGood, draft);
+  } catch (const fs::filesystem_error& error) {
+    fs::remove(draft, ignored);
+    throw std::runtime_error(
+        fmt::format("The last good preferences could not be put back: {}", error.code().message()));
+  }
+  SetAside(file);
+  fs::rename(draft, file);
 }
 
 }  // namespace
 
-OpenedPrefStore OpenSqlitePrefStore(const fs::path& file) {
-  const fs::path lastGood = file.string() + ".good";
-  // Whoever removes the file means to start afresh.
-  if (!fs::exists(file)) fs::remove(lastGood);
+void CopyToNewFile(const fs::path& from, const fs::path& to) { fs::copy_file(from, to); }
 
-  PrefRecovery recovery = PrefRecovery::NOT_NEEDED;
-  auto store = TryOpen(file, fs::exists(lastGood));
-  if (!store && fs::exists(lastGood)) {
-    recovery = PrefRecovery::RESTORED_LAST_GOOD_START;
-    fs::copy_file(lastGood, file);
-    store = TryOpen(file, true);
+OpenedPrefStore OpenSqlitePrefStore(const fs::path& file, CopyFile copy) {
+  const fs::path lastGood = LastGoodCopyOf(file);
+  // Whoever removes the file means to start afresh; the last good copy stays until the new save replaces it.
+  if (auto store = TryOpen(file, fs::exists(file) && fs::exists(lastGood)))
+    return {std::move(store), PrefRecovery::NOT_NEEDED};
+  if (fs::exists(lastGood)) {
+    PutBack(lastGood, file, copy);
+    if (auto store = TryOpen(file, true)) return {std::move(store), PrefRecovery::RESTORED_LAST_GOOD_START};
   }
-  if (!store) {
-    recovery = PrefRecovery::STARTED_AFRESH;
-    store = std::make_unique<SqlitePrefStore>(file, false);
-  }
-  store->CopyTo(lastGood);
-  return {std::move(store), recovery};
+  SetAside(file);
+  fs::remove(file);
+  return {std::make_unique<SqlitePrefStore>(file, false), PrefRecovery::STARTED_AFRESH};
 }
 
 }  // namespace engine

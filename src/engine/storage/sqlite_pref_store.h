@@ -15,8 +15,14 @@ struct OpenedPrefStore {
   PrefRecovery recovery = PrefRecovery::NOT_NEEDED;
 };
 
-// Opens or makes the SQLite file with the table `prefs`, and keeps a copy of it as of this start. Throws
-// std::runtime_error when the file cannot be opened for a reason other than damage.
-OpenedPrefStore OpenSqlitePrefStore(const std::filesystem::path& file);
+// Copies a file whole to a name that is not taken. Throws std::filesystem::filesystem_error, as when the disk
+// is full.
+using CopyFile = void (*)(const std::filesystem::path& from, const std::filesystem::path& to);
+void CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Opens or makes the SQLite file with the table `prefs`; a damaged one gives way to the copy that
+// `PrefStore::KeepAsLastGood` kept, put back with `copy`. Throws std::runtime_error when the file cannot be
+// opened for a reason other than damage, or the copy cannot be put back.
+OpenedPrefStore OpenSqlitePrefStore(const std::filesystem::path& file, CopyFile copy = CopyToNewFile);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::optional<std::string> VersionOnDetailsPage(std::string_view page) {
 
 std::optional<std::string> VersionInLookup(std::string_view json) {
   try {
-    const auto version = nlohmann::json::parse(json).at("results").at(0).value("version", nlohmann::json());
+    const auto version = engine::ParseJson(json).at("results").at(0).value("version", nlohmann::json());
     return version.is_null() ? "" : version.get<std::string>();
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;

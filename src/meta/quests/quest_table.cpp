@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 
 namespace {
@@ -16,7 +17,7 @@ T Field(const nlohmann::json& record, const char* name) {
 std::vector<QuestData> ParseQuestTable(std::string_view json) {
   try {
     std::vector<QuestData> quests;
-    for (const auto& record : nlohmann::json::parse(json).get<nlohmann::json::array_t>()) {
+    for (const auto& record : engine::ParseJson(json).get<nlohmann::json::array_t>()) {
       quests.push_back({Field<std::string>(record, "category"), Field<std::string>(record, "descriptionen"),
                         Field<int>(record, "number"), Field<int>(record, "reward"),
                         Field<std::string>(record, "googlegameskey")});

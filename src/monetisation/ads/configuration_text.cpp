@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 using nlohmann::json;
 
 namespace Tarnwick::Promotion {
@@ -12,7 +14,7 @@ using WHEN = InterstitialZone::WHEN;
 template <class Read>
 auto Parse(const std::string& source, Read read) {
   try {
-    return read(json::parse(source));
+    return read(engine::ParseJson(source));
   } catch (const json::parse_error& error) {
     const std::vector<std::string> lines = text::Split(source.substr(0, error.byte), '\n');
     throw MalformedTable(error.what(), lines.size(), lines.back().size());

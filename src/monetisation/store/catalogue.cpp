@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/storage/resources.h"
 
@@ -41,7 +42,7 @@ Catalogue Catalogue::Read() {
   const auto source = engine::Resources::Read("catalogue");
   if (!source) return {};
   try {
-    const json table = json::parse(*source);
+    const json table = engine::ParseJson(*source);
     Catalogue catalogue;
     for (const json& row : table.at("inventoryItems")) catalogue.inventoryItems.push_back(ReadTemplate(row));
     for (const json& row : table.at("shopItems")) catalogue.shopItems.push_back(ReadEntry(row));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 using nlohmann::json;
 
 namespace Tarnwick {
@@ -26,7 +28,7 @@ std::string WriteWallet(const WalletInstance::Items& items) {
 }
 
 std::optional<std::vector<StoredCount>> ReadWallet(std::string_view stored) {
-  const json array = json::parse(stored, nullptr, false);
+  const json array = engine::ParseJson(stored, false);
   if (!array.is_array()) return std::nullopt;
   std::vector<StoredCount> counts;
   for (size_t i = 0; i + 1 < array.size(); i += 2) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "platform/alarm/alarm_android.h"
 #include "platform/diagnostics/debugger.h"
 
@@ -22,7 +23,7 @@ std::vector<Alarm::Entry>& List() {
 
 std::vector<Alarm::Entry> ReadList() try {
   std::vector<Alarm::Entry> list;
-  for (const Json& entry : Json::parse(Prefs::GetString(kListKey, "[]"))) {
+  for (const Json& entry : engine::ParseJson<Json>(Prefs::GetString(kListKey, "[]"))) {
     const DateTime utc = DateTime::Parse(entry.value("date", "")).value_or(Clock::UtcNow());
     list.push_back({entry.at("index"), entry.value("title", ""), entry.value("msg", ""), utc.ToLocal()});
   }

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/storage/resources.h"
 
 TNConsentSetting TNConsentSetting::Load() {
   constexpr const char* kCompanyName = "Tarnwick";
-  const auto table =
-      nlohmann::json::parse(engine::Resources::TryRead(kCompanyName).value_or(""), nullptr, false);
+  const auto table = engine::ParseJson(engine::Resources::TryRead(kCompanyName).value_or(""), false);
   const auto read = [&table](const char* key) -> std::string {
     return table.contains(key) && table[key].is_string() ? table[key].get<std::string>() : "";
   };

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "platform/controlcentre/control_center.h"
 #include "platform/controlcentre/game_keys.h"
 #include "platform/diagnostics/debugger.h"
@@ -38,7 +39,7 @@ ControlCenter::Data ReadData(const Json& object) {
 std::optional<Json> Parse(std::string_view json) {
   constexpr const char* kHeading = "ControlCenter.ParseControlCenterInfo - JsonDeserializationException - ";
   try {
-    return Json::parse(json);
+    return engine::ParseJson(json);
   } catch (const Json::parse_error& failure) {
     Debugger::LogError(fmt::format("{}syntax error at byte {}", kHeading, failure.byte));
   } catch (const Json::out_of_range&) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/storage/resources.h"
 
@@ -36,7 +37,7 @@ std::optional<SceneGraph> SceneGraph::Get() {
     return std::nullopt;
   }
   try {
-    return Read(json::parse(*source));
+    return Read(engine::ParseJson(*source));
   } catch (const json::parse_error& fault) {
     ReportFault(fault, source->substr(0, fault.byte - 1));
   } catch (const json::exception& fault) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "services/choice_face.h"
@@ -23,7 +24,7 @@ Account ReadAccount() {
   const std::optional<std::string> content = ReadOwnerFile(AccountFile());
   if (!content) return {};
   try {
-    const auto json = nlohmann::json::parse(*content);
+    const auto json = engine::ParseJson(*content);
     return {json.at("userId"),
             json.at("isRemembered"),
             json.at("sessions"),

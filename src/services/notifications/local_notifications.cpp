@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/base/json_text.h"
 #include "engine/routines/routines.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/desktop.h"
@@ -83,7 +84,7 @@ void LocalNotifications::ShowDue() {
 }
 
 void LocalNotifications::Load() try {
-  for (const auto& entry : nlohmann::json::parse(engine::files::Read(file).value_or("[]"))) {
+  for (const auto& entry : engine::ParseJson(engine::files::Read(file).value_or("[]"))) {
     const auto date = DateTime::Parse(entry.at("date").get<std::string>());
     if (date <= Clock::Now()) continue;
     scheduled[entry.at("index")] = {entry.at("title"), entry.at("message"), *date, entry.at("sound")};

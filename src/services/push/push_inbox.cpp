@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/runtime/application.h"
 #include "services/device/device.h"
 #include "services/owner_file.h"
@@ -51,7 +52,7 @@ void PushInbox::DeliverNext() {
   // A file that stayed would be delivered again and again.
   if (std::error_code failure; !fs::remove(*file, failure) || !content) return;
   try {
-    const auto json = nlohmann::json::parse(*content);
+    const auto json = engine::ParseJson(*content);
     OnMessage.Raise(json.value("topic", ""), ReadMessage(json));
   } catch (const nlohmann::json::exception&) {
     Log::Warning("{} is not a push message", file->filename().string());

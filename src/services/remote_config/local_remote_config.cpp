@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/runtime/application.h"
 #include "services/device/device.h"
@@ -16,7 +17,7 @@ std::optional<RemoteConfig::Values> ReadPublished() {
   RemoteConfig::Values values;
   if (std::error_code failure; !std::filesystem::exists(file, failure)) return values;
 
-  const auto json = nlohmann::json::parse(ReadOwnerFile(file).value_or(""), nullptr, false);
+  const auto json = engine::ParseJson(ReadOwnerFile(file).value_or(""), false);
   if (!json.is_object()) return std::nullopt;
   for (const auto& [key, value] : json.items()) {
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();

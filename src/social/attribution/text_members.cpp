@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 std::map<std::string, std::string> ReadTextMembers(std::string_view json) {
-  return nlohmann::json::parse(json).get<std::map<std::string, std::string>>();
+  return engine::ParseJson(json).get<std::map<std::string, std::string>>();
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/tasks/task_manager.h"
+#include "engine/base/json_text.h"
 #include "engine/render/png.h"
 #include "platform/core/platform.h"
 #include "platform/diagnostics/debugger.h"
@@ -57,7 +58,7 @@ Routine CoRequest(const Reply& reply, const std::string& path, Method method,
 
 void ReadPermissions(const Reply& reply) {
   Log::Info("Boaster.buildPermissionList response : {}", reply.Raw());
-  const auto entries = nlohmann::json::parse(reply.Member("data"), nullptr, false);
+  const auto entries = engine::ParseJson(reply.Member("data"), false);
   if (!Debugger::Assert(entries.is_array(), "Boaster.buildPermissionList response has no data")) return;
   auto& permissions = Flags().permissions.emplace();
   for (const auto& entry : entries) {
@@ -204,7 +205,7 @@ bool Boaster::isPermissionExist(std::string_view permission) {
 RoutineHandle Boaster::buildPermissionList() { return TaskManager::StartRoutine(CoReadPermissions()); }
 
 Boaster::Dictionary Boaster::parseResult(std::string_view text) {
-  const auto result = nlohmann::json::parse(text, nullptr, false);
+  const auto result = engine::ParseJson(text, false);
   Dictionary members;
   if (!result.is_object()) return members;
   for (const auto& [key, value] : result.items()) {

@@ -37,9 +37,11 @@ TEST(AuthoringText, ThePackageFileHoldsWholeLevels) {
 }
 
 TEST(AuthoringText, DamagedTextsAreRefused) {
-  for (const char* text :
-       {"", R"({"width":)", "[]", R"({"width":"3"})", R"({"width":4294967297})", R"({"cards":[1]})"}) {
-    EXPECT_THROW(Data::ReadLevel(text), Data::FormatError) << text;
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& text : {std::string(), std::string(R"({"width":)"), std::string("[]"),
+                                  std::string(R"({"width":"3"})"), std::string(R"({"width":4294967297})"),
+                                  std::string(R"({"cards":[1]})"), R"({"width":4,"x":)" + deep + "}"}) {
+    EXPECT_THROW(Data::ReadLevel(text), Data::FormatError) << text.substr(0, 40);
   }
   for (const char* text : {R"({"names":["a"],"desc":[""],"levelcount":[1],"reward":[1],"cost":[]})",
                            R"({"names":["a"],"desc":[""],"levelcount":[-1],"reward":[1],"cost":[1]})"}) {

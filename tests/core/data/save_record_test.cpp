@@ -45,19 +45,23 @@ TEST(SaveRecord, IsStoredAsCompactJsonOnceItWasRead) {
 
 TEST(SaveRecord, ReadsWhatItCanOfADamagedText) {
   Game game({.boots = false});
-  const std::tuple<const char*, bool, int> cases[] = {
+  const std::tuple<std::string, bool, int> cases[] = {
       {R"({"isClear":true,"old":5})", true, 0},
       {R"({"isClear":"yes","starCount":2})", false, 2},
       {R"({"starCount":99999999999999})", false, 3},
       {R"({"starCount":-1})", false, 0},
       {R"({"isClear":true)", false, 0},
       {"null", false, 0},
+      // Nesting this deep is damage, refused before it is read.
+      {R"({"isClear":true,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+           R"(,"starCount":2})",
+       false, 0},
   };
   for (const auto& [stored, isClear, stars] : cases) {
     Prefs::SetString("level", stored);
     ContextPool::Reset();
     const Data::Level::Record record = Data::Level{.key = "level"}.record();
-    EXPECT_EQ(std::pair(record.isClear, record.starCount), std::pair(isClear, stars)) << stored;
+    EXPECT_EQ(std::pair(record.isClear, record.starCount), std::pair(isClear, stars)) << stored.substr(0, 40);
   }
 }
 
@@ -164,6 +168,15 @@ TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
   EXPECT_EQ(written, R"({"packs":[{"name":"cove","levels":"pack_cove"}]})");
   EXPECT_EQ(Json::JsonReader::Deserialize(written, root)["packs"][0]["levels"][0]["key"],
             "packs.cove.levels.0");
+}
+
+TEST(JsonAuthoring, ADocumentNestedTooDeeplyIsRefusedWithItsPlace) {
+  try {
+    Json::JsonReader::Deserialize("{}\n" + std::string(100'000, '[') + std::string(100'000, ']'));
+    FAIL() << "read";
+  } catch (const Json::JsonDeserializationException& refused) {
+    EXPECT_EQ(std::pair(refused.line, refused.column), std::pair(2, 33));
+  }
 }
 
 }  // namespace

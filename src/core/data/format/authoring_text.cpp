@@ -7,6 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 namespace Data {
 namespace {
 
@@ -154,7 +156,7 @@ template <class Value>
 Value Read(std::string_view text, const char* name) {
   try {
     Value value;
-    Reader::FromJson(Json::parse(text), name, value);
+    Reader::FromJson(engine::ParseJson<Json>(text), name, value);
     return value;
   } catch (const Json::exception& error) {
     throw FormatError(error.what());
