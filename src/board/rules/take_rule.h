@@ -21,6 +21,8 @@ struct TakeCard {
 // then the joker still frees inked cards.
 struct OpenCard {
   int rank = kNoRank;
+  // One of kSuits, kJokerSuit, or blank before the card has a value.
+  char suit = ' ';
   // Its value is a joker's.
   bool isJoker = false;
   // A joker lies there still.
