@@ -56,9 +56,9 @@ TEST(BoardRewards, FollowTheLevelsCostAndSize) {
 
 TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
   constexpr int kPlain = Kind::BASE, kSeaweed = Kind::BARRIER, kNet = Kind::LINK1, kCrab = Kind::LINK2;
-  const OpenCard six{6}, king{kKing}, joker{kNoRank, true, true};
+  const OpenCard six{6, 's'}, king{kKing, 'h'}, joker{kNoRank, kJokerSuit, true, true};
   // A card is on its way onto the joker, and has given the pile its 9 already.
-  const OpenCard jokerBeingCovered{9, false, true};
+  const OpenCard jokerBeingCovered{9, 'd', false, true};
   const TakeCard net{8, kNet}, crab{2, kCrab}, inkedCrab{3, kCrab, true}, bomb{5, Kind::BOMB};
   struct Case {
     TakeCard tapped;
@@ -72,7 +72,7 @@ TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
       {{8, kPlain}, six, {}, {false}},
       {{6, kPlain}, six, {}, {false}},
       {{kAce, kPlain}, king, {}, {true}},
-      {{kKing, kPlain}, {kAce}, {}, {true}},
+      {{kKing, kPlain}, {kAce, 'c'}, {}, {true}},
       {{11, kPlain}, joker, {}, {true}},
       {bomb, six, {}, {false}},
       {bomb, joker, {}, {false}},
@@ -93,8 +93,20 @@ TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
   }
 }
 
+TEST(TakeRule, TakesTheseKindsOntoAnOpenCardOfAnySuit) {
+  const TakeCard cards[] = {{5, Kind::BASE}, {7, Kind::BARRIER},      {5, Kind::RANDOM},
+                            {7, Kind::MOVE}, {5, Kind::MULTIBARRIER}, {7, Kind::CURTAIN}};
+  for (const TakeCard& card : cards) {
+    for (const char suit : {'c', 'd', 'h', 's', kJokerSuit, ' '}) {
+      SCOPED_TRACE(testing::Message() << "kind " << card.kind << ", suit '" << suit << "'");
+      EXPECT_TRUE(FitsOpenCard(card, {6, suit}));
+      EXPECT_FALSE(FitsOpenCard(card, {9, suit}));
+    }
+  }
+}
+
 TEST(TakeRule, TellsTheOtherReadersWhatATapOnACardWouldDo) {
-  const OpenCard six{6};
+  const OpenCard six{6, 'c'};
   struct Case {
     TakeCard card;
     TakeWay way{};

@@ -52,7 +52,7 @@ void OutsidePlayer::Move(std::set<std::string>& cards) const {
   const std::string stock = Find("name", "stock:DeckHandler");
   // A joker has no rank.
   const int rank = std::stoi(Property(stock, "OpenRank"));
-  const OpenCard open{rank, rank == kNoRank, rank == kNoRank};
+  const OpenCard open{rank, Property(stock, "OpenSuit").at(0), rank == kNoRank, rank == kNoRank};
   for (auto card = cards.begin(); card != cards.end();) {
     const bool shown = Property(*card, "IsVisible") == "True";
     if (shown && Property(*card, "willBeRemove") == "True") {

@@ -26,7 +26,7 @@ int WorthOfRun(std::vector<const Card*>& run, const Cards& uncovered) {
   const Card& last = *run.back();
   int bestRest = 0;
   if (last.IsRemoveCard() && std::ssize(run) < kLongestPlan) {
-    const OpenCard afterLast{.rank = last.CardNumber};
+    const OpenCard afterLast{.rank = last.CardNumber, .suit = last.CardShape};
     for (const Ref<Card>& next : uncovered) {
       if (!FitsWithoutHelp(TakeValue(*next), afterLast) || std::ranges::count(run, next.Get()) > 0) continue;
       run.push_back(next.Get());

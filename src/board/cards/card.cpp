@@ -29,6 +29,8 @@ std::shared_ptr<ICardAbility> MakeAbility(Card& card, const Data::CardData& data
     case Card::CURTAIN:
       return std::make_shared<CurtainCardAbility>(card, *card.curtain);
     default:
+      // A kind without a class of its own leaves as a plain card does, and shows the picture of its row.
+      if (!card.KindPicture().empty()) card.SetAbilityImage(card.KindPicture());
       return std::make_shared<BaseCardAbility>();
   }
 }

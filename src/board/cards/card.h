@@ -58,6 +58,8 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   bool IsInkedCard() const;
   void SetCurtainImage(bool isOn);
   void SetAbilityImage(std::string_view spriteName);
+  // The picture that its kind's row names over the card; none on a plain card.
+  std::string_view KindPicture() const;
   void UpdateMultiBarrierImage(int count);
   void ShowHighLight() { IsHintCard = true; }
   void ShowFace();

@@ -44,8 +44,6 @@ void Card::ShowOverlays() {
   const auto show = [](auto&... overlays) { (overlays.SetActive(true), ...); };
   Object& picture = img_ability->GetObject();
   switch (CardAbility) {
-    case BARRIER:
-      return show(picture);
     case RANDOM:
       return show(picture, *turn);
     case MOVE:
@@ -62,6 +60,8 @@ void Card::ShowOverlays() {
     case BOMB:
       return show(picture, bomb->GetObject());
     default:
+      // Seaweed, and any kind that shows only the picture of its row.
+      if (!KindPicture().empty()) show(picture);
       return;
   }
 }
@@ -95,6 +95,11 @@ void Card::SetCurtainImage(bool isOn) {
 }
 
 void Card::SetAbilityImage(std::string_view spriteName) { img_ability->SetSprite(spriteName); }
+
+std::string_view Card::KindPicture() const {
+  const Data::CardKind* kind = Data::FindKind(CardAbility);
+  return kind ? kind->art : std::string_view();
+}
 
 void Card::UpdateMultiBarrierImage(int count) {
   for (int layer = 0; layer < std::ssize(multiBarriers); ++layer)

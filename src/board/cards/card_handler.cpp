@@ -38,9 +38,8 @@ bool CardHandler::CanCollectCard(Card& selectedCard) {
   return true;
 }
 
-// `cardNumber` is the open card's rank: a joker, which every card fits, is for the caller to leave out.
-bool CardHandler::AnimationShake(int cardNumber) {
-  const OpenCard open{.rank = cardNumber};
+// A joker, which every card fits, is for the caller to leave out.
+bool CardHandler::AnimationShake(const OpenCard& open) {
   bool isAnyNext = false;
   for (const Ref<Card>& card : visibleCardList) {
     if (!FitsOpenCard(TakeValue(*card), open)) continue;

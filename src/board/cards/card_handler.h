@@ -2,6 +2,7 @@
 
 #include "board/cards/card.h"
 #include "board/rules/rank_bucket.h"
+#include "board/rules/take_rule.h"
 #include "core/data/format/bottom_cards.h"
 #include "core/util/singleton_component.h"
 
@@ -39,8 +40,8 @@ class CardHandler final : public SingletonComponent<CardHandler> {
   void RemoveCard(Card& card);
   // The board has settled after a move: curtains ink their new neighbours.
   void UpdateVisibleCards();
-  // Shakes the uncovered cards next to that rank, and tells whether there are any.
-  bool AnimationShake(int cardNumber);
+  // Shakes the uncovered cards that fit the open card, and tells whether there are any.
+  bool AnimationShake(const OpenCard& open);
   void UndoCard(Vec3 startPos, Action OnComplete);
 
   // Uncovering: cards are lifted off those below, and then all that came free turn up together.

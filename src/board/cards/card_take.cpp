@@ -3,7 +3,7 @@
 TakeCard TakeValue(const Card& card) { return {card.CardNumber, card.CardAbility, card.IsInkedCard()}; }
 
 OpenCard TakeValue(const Deck& open) {
-  return {open.CardNumber, open.Type() == Deck::DECKTYPE::JOKER, open.IsJoker()};
+  return {open.CardNumber, open.CardShape, open.Type() == Deck::DECKTYPE::JOKER, open.IsJoker()};
 }
 
 Take DecideTake(const Card& tapped, const Deck& open, const Cards& uncovered) {

@@ -1,10 +1,18 @@
 #include "board/rules/take_rule.h"
 
-#include "core/data/format/card_kinds.h"
-
 namespace {
 
 using Kind = Data::CardKind;
+
+// A code that no kind has is taken as a plain card.
+const Kind& RowOf(int kind) {
+  const Kind* row = Data::FindKind(kind);
+  return row ? *row : Data::KindOf(Kind::BASE);
+}
+
+bool GoesOntoSuit(const Kind& kind, char suit) {
+  return kind.ontoSuits.empty() || kind.ontoSuits.find(suit) != std::string_view::npos;
+}
 
 int PartnerKind(int kind) { return kind == Kind::LINK1 ? Kind::LINK2 : Kind::LINK1; }
 
@@ -19,20 +27,10 @@ std::optional<std::size_t> FindPartner(int kind, std::span<const TakeCard> uncov
 
 }  // namespace
 
-TakeWay WayOfTaking(int kind) {
-  switch (kind) {
-    case Kind::LINK1:
-    case Kind::LINK2:
-      return TakeWay::InPair;
-    case Kind::BOMB:
-      return TakeWay::Blast;
-    default:
-      return TakeWay::OntoOpenCard;
-  }
-}
+TakeWay WayOfTaking(int kind) { return RowOf(kind).way; }
 
 bool FitsOpenCard(const TakeCard& card, const OpenCard& open) {
-  return open.isJoker || IsNextTo(card.rank, open.rank);
+  return open.isJoker || (IsNextTo(card.rank, open.rank) && GoesOntoSuit(RowOf(card.kind), open.suit));
 }
 
 Take DecideTake(const TakeCard& tapped, const OpenCard& open, std::span<const TakeCard> uncovered) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "board/rules/ranks.h"
+#include "core/data/format/card_kinds.h"
 
 // Whether a tapped card of the tableau may be taken, from values alone. The play scene asks at every tap, and
 // everything else that needs to know what a tap would do asks here too, so that a new kind of card, or a new
@@ -21,6 +22,8 @@ struct TakeCard {
 // then the joker still frees inked cards.
 struct OpenCard {
   int rank = kNoRank;
+  // One of kSuits, kJokerSuit, or blank before the card has a value.
+  char suit = ' ';
   // Its value is a joker's.
   bool isJoker = false;
   // A joker lies there still.
@@ -35,19 +38,13 @@ struct Take {
   friend bool operator==(const Take&, const Take&) = default;
 };
 
-// How a kind of card leaves the tableau on a tap.
-enum class TakeWay {
-  OntoOpenCard,
-  // With a partner of the other kind of the pair; the open card stays.
-  InPair,
-  // Never taken: a tap sets it off, unless ink holds it.
-  Blast,
-};
+using TakeWay = Data::TakeWay;
 
+// As the kind's row in Data::kCardKinds says.
 TakeWay WayOfTaking(int kind);
 
-// A joker takes every card, any other open card the neighbours of its rank. A kind that may go onto some open
-// cards only says so here.
+// A joker takes every card, any other open card the neighbours of its rank, of the suits that the kind's row
+// names.
 bool FitsOpenCard(const TakeCard& card, const OpenCard& open);
 
 // In order: a blast is never a take; ink waits for a joker; a pair needs an uncovered partner without ink;

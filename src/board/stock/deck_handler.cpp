@@ -21,6 +21,7 @@ const ClassTable& DeckHandler::Class() const {
                                       .Property("CardCount", &DeckHandler::GetCardCount)
                                       .Property("GetCardCount", &DeckHandler::GetCardCount)
                                       .Property("OpenRank", &DeckHandler::OpenRank)
+                                      .Property("OpenSuit", &DeckHandler::OpenSuit)
                                       .Property("CarddeckChancePercent", &DeckHandler::CarddeckChancePercent)
                                       .Property("isLock", &DeckHandler::isLock)
                                       .Property("IsPlayingAnimation", &DeckHandler::IsPlayingAnimation)

@@ -32,6 +32,8 @@ class DeckHandler final : public SingletonComponent<DeckHandler>, public engine:
   void MakeChanceCardList();
   // 0 for a joker, and between levels.
   int OpenRank() const { return CurrentDeck ? CurrentDeck->CardNumber : kNoRank; }
+  // Blank between levels.
+  char OpenSuit() const { return CurrentDeck ? CurrentDeck->CardShape : ' '; }
 
   // The open card is not counted. Card 0 is the next to turn.
   int GetCardCount() const { return static_cast<int>(deckList.size()); }

@@ -139,7 +139,7 @@ void PlaySceneHandler::OnDeckBeginMouseDownEvent() {
   TellLessonOfTap();
   comboHandler->DecreaseCombo();
   const Deck& open = *DeckHandler::Instance().CurrentDeck;
-  if (!open.IsJoker() && CardHandler::Instance().AnimationShake(open.CardNumber)) OnMissedCard();
+  if (!open.IsJoker() && CardHandler::Instance().AnimationShake(TakeValue(open))) OnMissedCard();
   cardHintHandler->RemoveHint();
 }
 

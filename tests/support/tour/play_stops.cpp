@@ -82,16 +82,26 @@ void ArmTheHammer(LevelGame& game) {
   game.Wait(1);
 }
 
+// Every kind that a level may hold, in centred rows of up to eight that stand three cells apart, so that no
+// octopus inks a neighbour. The plain card is armed as a bomb, which only a booster makes.
 void ShowEverySpecialCard(LevelGame& game) {
-  game.Enter(LevelOf({{.x = 0, .y = 2, .rank = 5, .ability = Card::BARRIER},
-                      {.x = 3, .y = 2, .rank = 12, .ability = Card::RANDOM, .turns = 3},
-                      {.x = 6, .y = 2, .rank = 10, .ability = Card::MOVE, .turns = 2},
-                      {.x = 9, .y = 2, .rank = 2, .ability = Card::LINK1},
-                      {.x = 12, .y = 2, .rank = 2, .ability = Card::LINK2},
-                      {.x = 15, .y = 2, .rank = 13, .ability = Card::MULTIBARRIER, .turns = 3},
-                      {.x = 18, .y = 2, .rank = 8, .ability = Card::CURTAIN},
-                      {.x = 21, .y = 2, .rank = 1}}));
-  game.CardAt(21, 2).SetBombAbility();
+  constexpr int kApart = 3, kPerRow = 8, kMiddleX = 10, kMiddleY = 2;
+  const auto& kinds = Data::kStoredKinds;
+  const int count = std::ssize(kinds);
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  const int perRow = (count + rows - 1) / rows;
+  std::vector<Spot> spots;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / perRow, inRow = std::min(perRow, count - row * perRow);
+    spots.push_back({.x = kMiddleX - kApart * (inRow - 1) / 2 + kApart * (i % perRow),
+                     .y = kMiddleY + (kApart * (rows - 1) + 1) / 2 - kApart * row,
+                     .rank = kAce + (4 + 5 * i) % kKing,
+                     .ability = kinds[i].code,
+                     .turns = kinds[i].turns == Data::Turns::NONE ? 0 : 3});
+  }
+  game.Enter(LevelOf(spots));
+  const Spot& plain = *std::ranges::find(spots, static_cast<int>(Card::BASE), &Spot::ability);
+  game.CardAt(plain.x, plain.y).SetBombAbility();
   game.Wait(1);
 }
 

@@ -12,6 +12,15 @@ namespace Data {
 // What moveTurn counts on a card of a kind.
 enum class Turns { NONE, BETWEEN_CHANGES, LAYERS };
 
+// How a kind of card leaves the tableau on a tap.
+enum class TakeWay {
+  OntoOpenCard,
+  // With a partner of the other kind of the pair; the open card stays.
+  InPair,
+  // Never taken: a tap sets it off, unless ink holds it.
+  Blast,
+};
+
 struct CardKind {
   // The game knows them as Card::CARD_ABILITY. A new kind takes the next code, and a row in kCardKinds.
   enum Code : int { BASE, BARRIER, RANDOM, MOVE, LINK1, LINK2, MULTIBARRIER, CURTAIN, BOMB };
@@ -22,6 +31,10 @@ struct CardKind {
   // Whether a level file may hold the kind. Play makes the others.
   bool isStored = false;
   Turns turns = Turns::NONE;
+  TakeWay way = TakeWay::OntoOpenCard;
+  // The suits of the open cards that it goes onto, as 'c', 'd', 'h' and 's'; any suit when it names none. A
+  // joker takes every card whatever this says.
+  std::string_view ontoSuits;
   // The sprite that stands for the kind over a card; none on a plain card.
   std::string_view art;
   // The text that names the kind in the editor.
@@ -29,20 +42,25 @@ struct CardKind {
 };
 
 // In the order of their codes.
-// clang-format off
-inline constexpr auto kCardKinds = std::to_array<CardKind>({
-  //  code                    name            stored  turns                     art             caption
-    {CardKind::BASE,          "BASE",         true,   Turns::NONE,              "",             "editor_base"},
-    {CardKind::BARRIER,       "BARRIER",      true,   Turns::NONE,              "card_barrier", "editor_barrier"},
-    {CardKind::RANDOM,        "RANDOM",       true,   Turns::BETWEEN_CHANGES,   "card_random",  "editor_random"},
-    {CardKind::MOVE,          "MOVE",         true,   Turns::BETWEEN_CHANGES,   "card_move",    "editor_move"},
-    {CardKind::LINK1,         "LINK1",        true,   Turns::NONE,              "card_link1",   "editor_link1"},
-    {CardKind::LINK2,         "LINK2",        true,   Turns::NONE,              "card_link2",   "editor_link2"},
-    {CardKind::MULTIBARRIER,  "MULTIBARRIER", true,   Turns::LAYERS,            "card_moss_3",  "editor_multibarrier"},
-    {CardKind::CURTAIN,       "CURTAIN",      true,   Turns::NONE,              "card_curtain", "editor_curtain"},
-    {CardKind::BOMB,          "BOMB",         false,  Turns::NONE,              "card_bomb",    ""},
-});
-// clang-format on
+inline constexpr auto kCardKinds = [] {
+  using enum CardKind::Code;
+  using enum Turns;
+  using enum TakeWay;
+  // clang-format off
+  return std::to_array<CardKind>({
+  //  code          name            stored  turns             taken         onto  art             caption
+    {BASE,          "BASE",         true,   NONE,             OntoOpenCard, "",   "",             "editor_base"},
+    {BARRIER,       "BARRIER",      true,   NONE,             OntoOpenCard, "",   "card_barrier", "editor_barrier"},
+    {RANDOM,        "RANDOM",       true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_random",  "editor_random"},
+    {MOVE,          "MOVE",         true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_move",    "editor_move"},
+    {LINK1,         "LINK1",        true,   NONE,             InPair,       "",   "card_link1",   "editor_link1"},
+    {LINK2,         "LINK2",        true,   NONE,             InPair,       "",   "card_link2",   "editor_link2"},
+    {MULTIBARRIER,  "MULTIBARRIER", true,   LAYERS,           OntoOpenCard, "",   "card_moss_3",  "editor_multibarrier"},
+    {CURTAIN,       "CURTAIN",      true,   NONE,             OntoOpenCard, "",   "card_curtain", "editor_curtain"},
+    {BOMB,          "BOMB",         false,  NONE,             Blast,        "",   "card_bomb",    ""},
+  });
+  // clang-format on
+}();
 
 static_assert(
     [] {
