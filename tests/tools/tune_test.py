@@ -7,9 +7,9 @@ from pathlib import Path
 
 TUNE = Path(sys.argv.pop(1))
 sys.path.insert(0, str(TUNE.parent))
-spec = importlib.util.spec_from_file_location("tune", TUNE)
-tune = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tune)
+found = importlib.util.spec_from_file_location("tune", TUNE)
+tune = importlib.util.module_from_spec(found)
+found.loader.exec_module(tune)
 
 
 def campaign(*sizes):
