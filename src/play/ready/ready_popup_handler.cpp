@@ -165,9 +165,9 @@ void ReadyPopupHandler::OnClickPlay() {
 // Stored at once, as every payment is: a kill during the level must not give the fare back.
 bool ReadyPopupHandler::PayFare() {
   if (Owned(item_id::kTicket) > 0) {
-    Tarnwick::Wallet::Use(item_id::kTicket, 1);
+    const bool isPaid = Tarnwick::Wallet::Use(item_id::kTicket, 1);
     Tarnwick::Wallet::Save();
-    return true;
+    return isPaid;
   }
   const int cost = levelData.levelCost;
   if (Owned(item_id::kCoin) < cost) return false;
