@@ -109,7 +109,11 @@ TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   EXPECT_FALSE(Tarnwick::Context::AdManager()->Running());
   EXPECT_THAT(EventValuesOf(game, "FIRST_PURCHASE"), ElementsAre(ElementsAre("01_01")));
   EXPECT_THAT(EventValuesOf(game, "purchase"), ElementsAre(Contains("try"), Contains("success")));
-  EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"), SizeIs(1));
+  constexpr const char* kProductId = "com.tarnwick.cardmere.27500coins";
+  const std::string& transactionId = TestStore().Ledger().Entries().at(0).transactionId;
+  EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"),
+              ElementsAre(Field(&WrittenEvent::values, ElementsAre(transactionId, kProductId, "USD",
+                                                                   kProductId, "4.99", "1", "true"))));
   EXPECT_THAT(EventsNamed(game, "business", "game_analytics.jsonl"),
               ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
 

@@ -18,11 +18,11 @@ void ReportPurchase(const Tarnwick::ShopItem& item, const std::string& result, f
 }
 
 void ReportRevenue(const Tarnwick::ShopItem& item, const std::string& transactionId) {
-  const std::vector<std::pair<std::string, std::string>> values = {
-      {"orderID", transactionId},        {"item", item.productId},   {"af_currency", "USD"},
-      {"af_content_id", item.productId}, {"af_revenue", item.price}, {"af_quantity", "1"},
-      {"af_validated", "true"}};
-  AttributionClient::SendRichEvent("af_purchase", {values.begin(), values.end()});
+  const RichEventValues values = {{"orderID", transactionId}, {"item", item.productId},
+                                  {"af_currency", "USD"},     {"af_content_id", item.productId},
+                                  {"af_revenue", item.price}, {"af_quantity", "1"},
+                                  {"af_validated", "true"}};
+  AttributionClient::SendRichEvent("af_purchase", values);
 
   std::string line = "DizudIzuv.AskForBuy::orderID : af_purchase_dict : ";
   for (const auto& [key, value] : values) line += fmt::format("{} : {} ", key, value);
