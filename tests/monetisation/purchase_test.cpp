@@ -95,6 +95,24 @@ TEST(Purchase, ADeferredOneIsReportedWhenApprovedAsASaleOfThePopupThatAskedForIt
   }
 }
 
+// The time of asking is the wall clock's, which the player may set back while the approval is awaited.
+TEST(Purchase, TheSecondsOfADeferredOneAreNeverBelowZero) {
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled);
+    Game game = InStore();
+    Purchase(game, "StorePopup/10000coins", "defer");
+    game.MoveClock(TimeSpan::Minutes(-5));
+    if (isKilled) {
+      game.KillAndRestart();
+      AwaitScene(game, "MainScene");
+    }
+    game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+    const auto purchases = EventValuesOf(game, "purchase");
+    ASSERT_THAT(purchases, ElementsAre(Contains("try"), Contains("success")));
+    EXPECT_GE(text::ParseDouble(purchases[1].at(3)).value_or(-1), 0);
+  }
+}
+
 TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   Game game = InStore();
   EXPECT_EQ(game.TextOf("StorePopup/27500coins/price"), "USD 4.99");

@@ -1,5 +1,6 @@
 #include "monetisation/store/purchase_reports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/prelude.h"
@@ -12,8 +13,9 @@
 
 void ReportPurchase(const Tarnwick::ShopItem& item, const std::string& result, float seconds,
                     const std::string& transactionId) {
-  FirebaseAnalyticsHelper::logEvent(
-      "purchase", {Tarnwick::Store::Outcome(result), item.productId, result, seconds, transactionId});
+  // A purchase approved late was asked for by the wall clock, which the player may have set back since.
+  FirebaseAnalyticsHelper::logEvent("purchase", {Tarnwick::Store::Outcome(result), item.productId, result,
+                                                 std::max(seconds, 0.0f), transactionId});
   if (Tarnwick::Store::IsSuccess(result)) ReportRevenue(item, transactionId);
 }
 
