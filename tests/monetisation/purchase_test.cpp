@@ -95,6 +95,77 @@ TEST(Purchase, ADeferredOneIsReportedWhenApprovedAsASaleOfThePopupThatAskedForIt
   }
 }
 
+// The time of asking is the wall clock's, which the player may set back while the approval is awaited.
+TEST(Purchase, TheSecondsOfADeferredOneAreNeverBelowZero) {
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled);
+    Game game = InStore();
+    Purchase(game, "StorePopup/10000coins", "defer");
+    game.MoveClock(TimeSpan::Minutes(-5));
+    if (isKilled) {
+      game.KillAndRestart();
+      AwaitScene(game, "MainScene");
+    }
+    game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+    const auto purchases = EventValuesOf(game, "purchase");
+    ASSERT_THAT(purchases, ElementsAre(Contains("try"), Contains("success")));
+    EXPECT_GE(text::ParseDouble(purchases[1].at(3)).value_or(-1), 0);
+  }
+}
+
+// A second request while 10000coins awaits approval. One for another entry hears its own answer, however the
+// approval lands meanwhile; one for the same entry is refused until the approval has come. The coins that a
+// sale reports are those before the tap, or before the delivery of a late one.
+TEST(Purchase, ASecondRequestWhileAnApprovalIsAwaitedIsAnsweredAsItself) {
+  struct Case {
+    const char* second;
+    bool isRefused;
+    int coins;
+    std::vector<std::string> reports;
+    std::vector<std::string> coinsBefore;
+  };
+  const Case cases[] = {
+      {"27500coins",
+       false,
+       10000 + 27500,
+       {"purchase try", "purchase try", "purchase success", "DizudIzuv_Buy coin", "IAP 10000coins Store",
+        "FIRST_PURCHASE 01_01", "purchase success", "DizudIzuv_Buy coin", "IAP 27500coins Store"},
+       {"5000", "5000"}},
+      {"10000coins",
+       true,
+       10000 + 10000,
+       {"purchase try", "purchase try", "purchase fail", "purchase success", "DizudIzuv_Buy coin",
+        "IAP 10000coins Store", "FIRST_PURCHASE 01_01", "purchase try", "purchase success",
+        "DizudIzuv_Buy coin", "IAP 10000coins Store"},
+       {"5000", "15000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    Game game = InStore();
+    Purchase(game, "StorePopup/10000coins", "defer");
+    const std::string second = fmt::format("StorePopup/{}", c.second);
+    game.Tap(second);
+    game.Frames(2);
+    EXPECT_EQ(game.IsShown("PurchaseSheet"), !c.isRefused);
+    EXPECT_EQ(Scene::IsLocked(), !c.isRefused);
+
+    game.Wait(LocalPurchasing::kApprovalSeconds + 1);
+    if (c.isRefused) {
+      EXPECT_THAT(EventValuesOf(game, "purchase").at(2), Contains("AwaitingApproval"));
+      Purchase(game, second);
+    } else {
+      game.Tap("PurchaseSheet/buy");
+    }
+    game.Wait(2);
+    EXPECT_EQ(Owned("coin"), kStart + c.coins);
+    EXPECT_THAT(SaleReports(game), ElementsAreArray(c.reports));
+    std::vector<std::string> coinsBefore;
+    for (const auto& values : EventValuesOf(game, "IAP")) coinsBefore.push_back(values.at(4));
+    EXPECT_THAT(coinsBefore, ElementsAreArray(c.coinsBefore));
+    EXPECT_TRUE(IsSettled());
+  }
+}
+
 TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   Game game = InStore();
   EXPECT_EQ(game.TextOf("StorePopup/27500coins/price"), "USD 4.99");
@@ -109,7 +180,11 @@ TEST(Purchase, PutsTheGoodsInTheWalletEndsTheAdsAndIsReported) {
   EXPECT_FALSE(Tarnwick::Context::AdManager()->Running());
   EXPECT_THAT(EventValuesOf(game, "FIRST_PURCHASE"), ElementsAre(ElementsAre("01_01")));
   EXPECT_THAT(EventValuesOf(game, "purchase"), ElementsAre(Contains("try"), Contains("success")));
-  EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"), SizeIs(1));
+  constexpr const char* kProductId = "com.tarnwick.cardmere.27500coins";
+  const std::string& transactionId = TestStore().Ledger().Entries().at(0).transactionId;
+  EXPECT_THAT(EventsNamed(game, "af_purchase", "attribution.jsonl"),
+              ElementsAre(Field(&WrittenEvent::values, ElementsAre(transactionId, kProductId, "USD",
+                                                                   kProductId, "4.99", "1", "true"))));
   EXPECT_THAT(EventsNamed(game, "business", "game_analytics.jsonl"),
               ElementsAre(Field(&WrittenEvent::values, Contains("499"))));
 

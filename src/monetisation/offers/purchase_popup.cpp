@@ -47,7 +47,7 @@ void PurchasePopup::Buy(std::string_view id, std::string_view where, Action onBo
 
   isBuy = true;
   Scene::Lock("Loading");
-  const Sale sale{std::string(where), Wallet::GetItemCount("coin"), Tarnwick::Store::DizudIzuv::IsRich()};
+  const Sale sale{std::string(where), Wallet::GetItemCount("coin")};
   StoreService::ProcessBuyItem(item, [self = Ref(this), visit = Ref(showing.get()), item = *item, sale,
                                       onBought = std::move(onBought)](const std::string& result) {
     if (visit) self->isBuy = false;

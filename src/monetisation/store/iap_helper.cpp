@@ -123,9 +123,13 @@ std::optional<RESULT> IAPHelper::RefusalOf(const std::string& id, bool hasCallba
   if (!Debugger::Assert(product, "IAPHelper.Purchase - product obtained by " + id + " is null")) {
     return RESULT::NullProduct;
   }
-  if (product->availableToPurchase) return std::nullopt;
-  Debugger::Log("IAPHelper.Purchase - availableToPurchase of product obtained by " + id + " is false");
-  return RESULT::UnavailableProduct;
+  if (!product->availableToPurchase) {
+    Debugger::Log("IAPHelper.Purchase - availableToPurchase of product obtained by " + id + " is false");
+    return RESULT::UnavailableProduct;
+  }
+  if (!AwaitsApproval(id)) return std::nullopt;
+  Debugger::Log("IAPHelper.Purchase - a purchase of " + id + " still awaits approval");
+  return RESULT::AwaitingApproval;
 }
 
 void IAPHelper::Purchase(const std::string& id, PurchaseCallback callback) {

@@ -25,6 +25,10 @@ std::string DeliveredKey(std::string_view transactionId) {
 std::string AwaitedFromKey(std::string_view id) { return fmt::format("IAP_AWAITED_FROM.{}", id); }
 std::string AwaitedSinceKey(std::string_view id) { return fmt::format("IAP_AWAITED_SINCE.{}", id); }
 
+// Whether the player was paying when the goods of the sale being delivered came. Another purchase may have
+// been approved between the request and its answer, so a first purchase is judged by this.
+PerRun<bool> wasPayingBeforeCredit;
+
 void MarkAsBought(std::string_view id) {
   if (id == "starterbundle") Prefs::SetInt(kStarterBundleKey, 1);
   if (id == "beginnersluck") Prefs::SetInt(kBeginnerItemKey, 1);
@@ -52,6 +56,7 @@ PurchaseExtras ExtrasOf(std::string_view id) {
 bool WasDelivered(std::string_view transactionId) { return Prefs::HasKey(DeliveredKey(transactionId)); }
 
 void CreditGoods(const Tarnwick::ShopItem& item, std::string_view where) {
+  *wasPayingBeforeCredit = DizudIzuv::IsRich();
   DizudIzuv::SetIsRich(true);
   Wallet::Gain(item, where);
 }
@@ -62,7 +67,7 @@ void CompleteSale(const Tarnwick::ShopItem& item, const Sale& sale) {
   for (const auto& package : extras.packages) Wallet::Gain(package.itemId, package.count, extras.where);
   // Marks that a kill may store without the goods: the store reports the purchase again, and they hold.
   MarkAsBought(item.id);
-  if (sale.where == kStorePlace && !sale.wasRich && DizudIzuv::IsRich()) ReportFirstPurchase();
+  if (sale.where == kStorePlace && !*wasPayingBeforeCredit && DizudIzuv::IsRich()) ReportFirstPurchase();
   StopAdsForPayer();
 }
 
@@ -80,10 +85,11 @@ void AwaitApproval(const Tarnwick::ShopItem& item, std::string_view where) {
   Prefs::Flush();
 }
 
+bool AwaitsApproval(std::string_view id) { return Prefs::HasKey(AwaitedFromKey(id)); }
+
 void DeliverLate(const Tarnwick::ShopItem& item, const std::string& transactionId) {
   const std::optional<DateTime> askedAt = Prefs::GetDate(AwaitedSinceKey(item.id));
-  const Sale sale{Prefs::GetString(AwaitedFromKey(item.id), kStorePlace), Wallet::GetItemCount("coin"),
-                  DizudIzuv::IsRich()};
+  const Sale sale{Prefs::GetString(AwaitedFromKey(item.id), kStorePlace), Wallet::GetItemCount("coin")};
   // A purchase that a kill cut short was asked for in a run that is gone, and its time with it.
   if (askedAt) {
     const auto seconds = static_cast<float>((Clock::UtcNow() - *askedAt).TotalSeconds());

@@ -29,20 +29,23 @@ PurchaseExtras ExtrasOf(std::string_view id);
 struct Sale {
   std::string where;
   int coinsBefore = 0;
-  bool wasRich = false;
 };
 
 bool WasDelivered(std::string_view transactionId);
 
 // The payer flag and the entry's rewards.
 void CreditGoods(const Tarnwick::ShopItem& item, std::string_view where);
-// Reports the sale, then credits the extras and marks the entry as bought.
+// Reports the sale, then credits the extras and marks the entry as bought. It follows the CreditGoods of the
+// same report of the store, which tells whether this was the player's first purchase.
 void CompleteSale(const Tarnwick::ShopItem& item, const Sale& sale);
 // Stores the wallet and the record of the transaction.
 void StoreDelivery(const Tarnwick::ShopItem& item, std::string_view transactionId);
 
 // A purchase that waits for approval keeps its popup and the time it was asked for across a kill.
 void AwaitApproval(const Tarnwick::ShopItem& item, std::string_view where);
+// Whether a purchase of the entry still waits for approval. The store's report of the approval names only
+// the entry, so no other request for it may wait beside it.
+bool AwaitsApproval(std::string_view id);
 // Credits and reports a purchase that no popup waits for: one approved late, or one that a kill cut short.
 void DeliverLate(const Tarnwick::ShopItem& item, const std::string& transactionId);
 

@@ -1,5 +1,6 @@
 #include "monetisation/store/purchase_reports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/prelude.h"
@@ -12,17 +13,18 @@
 
 void ReportPurchase(const Tarnwick::ShopItem& item, const std::string& result, float seconds,
                     const std::string& transactionId) {
-  FirebaseAnalyticsHelper::logEvent(
-      "purchase", {Tarnwick::Store::Outcome(result), item.productId, result, seconds, transactionId});
+  // A purchase approved late was asked for by the wall clock, which the player may have set back since.
+  FirebaseAnalyticsHelper::logEvent("purchase", {Tarnwick::Store::Outcome(result), item.productId, result,
+                                                 std::max(seconds, 0.0f), transactionId});
   if (Tarnwick::Store::IsSuccess(result)) ReportRevenue(item, transactionId);
 }
 
 void ReportRevenue(const Tarnwick::ShopItem& item, const std::string& transactionId) {
-  const std::vector<std::pair<std::string, std::string>> values = {
-      {"orderID", transactionId},        {"item", item.productId},   {"af_currency", "USD"},
-      {"af_content_id", item.productId}, {"af_revenue", item.price}, {"af_quantity", "1"},
-      {"af_validated", "true"}};
-  AttributionClient::SendRichEvent("af_purchase", {values.begin(), values.end()});
+  const RichEventValues values = {{"orderID", transactionId}, {"item", item.productId},
+                                  {"af_currency", "USD"},     {"af_content_id", item.productId},
+                                  {"af_revenue", item.price}, {"af_quantity", "1"},
+                                  {"af_validated", "true"}};
+  AttributionClient::SendRichEvent("af_purchase", values);
 
   std::string line = "DizudIzuv.AskForBuy::orderID : af_purchase_dict : ";
   for (const auto& [key, value] : values) line += fmt::format("{} : {} ", key, value);

@@ -16,6 +16,7 @@ std::string ToText(RESULT result) {
     case RESULT::NetworkNotReachable: return "NetworkNotReachable";
     case RESULT::AlreadyOnProccess: return "AlreadyOnProccess";
     case RESULT::Deferred: return "Deferred";
+    case RESULT::AwaitingApproval: return "AwaitingApproval";
   }
   // clang-format on
   return "";

@@ -19,6 +19,8 @@ enum class RESULT {
   AlreadyOnProccess = 10,
   // Somebody else must approve the purchase; the goods arrive when they have.
   Deferred = 11,
+  // A request for an entry of which a purchase still waits for approval.
+  AwaitingApproval = 12,
 };
 
 std::string ToText(RESULT result);

@@ -3,6 +3,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+// The values of a rich event, which the service keeps in this order.
+using RichEventValues = std::vector<std::pair<std::string, std::string>>;
 
 // The install-attribution service.
 class Attribution {
@@ -27,5 +32,5 @@ class Attribution {
   // The service's own id for this install.
   virtual std::string AttributionId() = 0;
   // Dropped before Start and while tracking is stopped.
-  virtual void SendRichEvent(std::string_view name, const std::map<std::string, std::string>& values) = 0;
+  virtual void SendRichEvent(std::string_view name, const RichEventValues& values) = 0;
 };

@@ -44,9 +44,8 @@ std::string LocalAttribution::AttributionId() {
   return engine::Prefs::GetString(kIdKey);
 }
 
-void LocalAttribution::SendRichEvent(std::string_view name,
-                                     const std::map<std::string, std::string>& values) {
+void LocalAttribution::SendRichEvent(std::string_view name, const RichEventValues& values) {
   if (!IsTracking()) return;
-  file.Append(name, {values.begin(), values.end()},
+  file.Append(name, values,
               {{"app_id", appId}, {"device_id", deviceId}, {"attribution_id", AttributionId()}});
 }

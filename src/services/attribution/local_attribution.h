@@ -20,7 +20,7 @@ class LocalAttribution final : public Attribution {
                          const std::string& callbackObject) override;
   void SetInviteTemplate(std::string templateId) override { inviteTemplate = std::move(templateId); }
   std::string AttributionId() override;
-  void SendRichEvent(std::string_view name, const std::map<std::string, std::string>& values) override;
+  void SendRichEvent(std::string_view name, const RichEventValues& values) override;
 
   bool IsTracking() const { return hasStarted && !isStopped; }
   const std::string& UninstallToken() const { return uninstallToken; }

@@ -13,7 +13,6 @@ void AttributionClient::init(const std::string& key, const std::string& callback
   service.RequestInviteLink({{"channel", "Visit"}}, callbackObject);
 }
 
-void AttributionClient::SendRichEvent(std::string_view eventName,
-                                      const std::map<std::string, std::string>& values) {
+void AttributionClient::SendRichEvent(std::string_view eventName, const RichEventValues& values) {
   Services::Get<Attribution>().SendRichEvent(eventName, values);
 }

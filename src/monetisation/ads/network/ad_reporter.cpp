@@ -63,12 +63,12 @@ void AdReporter::BannerClosed() const {
 void AdReporter::Impression(const std::string& status, std::optional<float> delay) const {
   const bool isBanner = type == AdType::BANNER;
   EventValues values = {status, targetZone, networkAdapterName, type};
-  std::map<std::string, std::string> rich = {{"ad_status", status},
-                                             {"ad_zone", targetZone},
-                                             {"ad_network", networkAdapterName},
-                                             {"ad_type", isBanner ? "banner" : ToText(type)}};
+  RichEventValues rich = {{"ad_status", status},
+                          {"ad_zone", targetZone},
+                          {"ad_network", networkAdapterName},
+                          {"ad_type", isBanner ? "banner" : ToText(type)}};
   if (delay) values.emplace_back(*delay);
-  if (delay && !isBanner) rich["ad_delay"] = text::ToText(*delay);
+  if (delay && !isBanner) rich.emplace_back("ad_delay", text::ToText(*delay));
   PERANHelper::logEvent("impression", values);
   AttributionClient::SendRichEvent("impression", rich);
 }
