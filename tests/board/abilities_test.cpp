@@ -29,6 +29,7 @@ void PlayJoker(LevelGame& game) {
 // Moss shows its layers and the octopus its curtain, each in place of the picture of its row.
 TEST(EveryKind, ShowsThePictureOfItsRowUnlessItsClassDrawsItsOwn) {
   std::vector<Spot> spots;
+  spots.reserve(Data::kStoredKinds.size());
   for (const Data::CardKind& kind : Data::kStoredKinds) {
     spots.push_back(
         {.x = 3 * static_cast<int>(spots.size()), .y = 2, .rank = 5, .ability = kind.code, .turns = 3});

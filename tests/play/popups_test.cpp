@@ -172,6 +172,7 @@ TEST(HowToPlay, LaysOutAnyNumberOfSpecialCardsWithinItsPage) {
   for (const int count : {1, 8, 9, 13, 20}) {
     SCOPED_TRACE(fmt::format("{} kinds", count));
     std::vector<Data::CardKind> kinds;
+    kinds.reserve(count);
     for (int i = 0; i < count; ++i) kinds.push_back(Data::kHelpKinds[i % Data::kHelpKinds.size()]);
     Object& root = Object::Create(fmt::format("page{}", count));
     play_parts::AddSpecialCards(kit::Node(root), kinds);
