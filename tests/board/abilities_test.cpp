@@ -26,6 +26,37 @@ void PlayJoker(LevelGame& game) {
   game.Press("joker");
 }
 
+// Moss shows its layers and the octopus its curtain, each in place of the picture of its row.
+TEST(EveryKind, ShowsThePictureOfItsRowUnlessItsClassDrawsItsOwn) {
+  std::vector<Spot> spots;
+  spots.reserve(Data::kStoredKinds.size());
+  for (const Data::CardKind& kind : Data::kStoredKinds) {
+    spots.push_back(
+        {.x = 3 * static_cast<int>(spots.size()), .y = 2, .rank = 5, .ability = kind.code, .turns = 3});
+  }
+  LevelGame game(LevelOf(spots), {.openRank = 1});
+  const auto picture = [](const Card& card) {
+    return card.img_ability->GetObject().IsActiveInHierarchy() ? card.img_ability->SpriteName() : "";
+  };
+  for (const Spot& spot : spots) {
+    const Card& card = game.CardAt(spot.x, spot.y);
+    SCOPED_TRACE(Data::kCardKinds.at(card.CardAbility).name);
+    if (card.CardAbility == Card::MULTIBARRIER) {
+      EXPECT_TRUE(card.parentMultiBarrier->IsActiveInHierarchy());
+    } else if (card.CardAbility == Card::CURTAIN) {
+      EXPECT_TRUE(card.curtain->IsActiveInHierarchy());
+    } else {
+      EXPECT_EQ(picture(card), Data::kCardKinds.at(card.CardAbility).art);
+    }
+  }
+  Card& bomb = game.CardAt(spots.front().x, spots.front().y);
+  bomb.SetBombAbility();
+  EXPECT_EQ(picture(bomb), Data::KindOf(Card::BOMB).art);
+  bomb.SetBaseAbility();
+  bomb.SetVisible(true);
+  EXPECT_EQ(picture(bomb), "");
+}
+
 TEST(Seaweed, SpendsTheOpenCardAndLeavesAPlainCard) {
   LevelGame game(LevelOf({{6, 2, 1, 5}, {10, 2, 2, 6, Card::BARRIER}, {11, 3, 1, 9}}), {.openRank = 4});
   game.TapCard(5);

@@ -62,18 +62,26 @@ TEST(Tableau, TheBoardChanceMakesAnUncoveredCardFitTheTakenOne) {
   EXPECT_THAT(game.UncoveredRanks(), ElementsAre(1));
 }
 
+// As a test driver reads it.
+std::string IsFaceUp(const Card& card) { return (*card.Class().FindProperty("IsFaceUp"))(card); }
+
 TEST(Tableau, AnUndoRestoresTheCardItsPlaceAndWhatItCovered) {
   LevelGame game(Tower({5, 6, 7}), {.openRank = 4});
   game.SetOwned("undo", 2);
   const Vec3 place = game.Uncovered(5).GetTransform().Position();
+  EXPECT_EQ(IsFaceUp(game.Uncovered(5)), "True");
+  EXPECT_EQ(IsFaceUp(game.Uncovered(5).GetBottomCard(0)), "False");
   for (const bool isStillFlying : {false, true}) {
     isStillFlying ? game.TapCardQuickly(5) : game.TapCard(5);
     game.Press("undo");
     EXPECT_THAT(game.UncoveredRanks(), ElementsAre(5));
     EXPECT_EQ(game.Board().GetCardCount(), 3);
     EXPECT_EQ(game.OpenRank(), 4);
-    EXPECT_LT(glm::distance(game.Uncovered(5).GetTransform().Position(), place), 0.001f);
-    EXPECT_EQ(game.Uncovered(5).GetBottomCard(0).img_card->SpriteName(), kBackSprite);
+    const Card& undone = game.Uncovered(5);
+    EXPECT_LT(glm::distance(undone.GetTransform().Position(), place), 0.001f);
+    EXPECT_EQ(IsFaceUp(undone), "True");
+    EXPECT_EQ(undone.GetBottomCard(0).img_card->SpriteName(), kBackSprite);
+    EXPECT_EQ(IsFaceUp(undone.GetBottomCard(0)), "False");
   }
 }
 

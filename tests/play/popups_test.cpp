@@ -1,9 +1,13 @@
 #include "core/data/data_container.h"
+#include "core/localization/localization_manager.h"
 #include "core/navigation/scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "play/play_helpers.h"
 #include "play/ready/ready_popup_handler.h"
 #include "play/scene/play_time_handler.h"
+#include "scenes/play/play_parts.h"
 
 namespace {
 
@@ -144,6 +148,49 @@ TEST(HowToPlay, TurnsFromTheRulesToTheSpecialCardsAndReopensAtTheStart) {
     EXPECT_EQ(game.TextOf("HowToPlayPopup/pageInfo"), "2/2");
     game.Tap("HowToPlayPopup/close");
     lobby::AwaitNoPopup(game);
+  }
+}
+
+// What the object and all below it draw.
+Rect DrawnArea(Object& object) {
+  std::optional<Rect> area;
+  for (const engine::Renderer* renderer : object.GetAllInChildren<engine::Renderer>(Inactive::INCLUDE)) {
+    area = area ? area->Union(renderer->Bounds()) : renderer->Bounds();
+  }
+  return area.value_or(Rect());
+}
+
+TEST(HowToPlay, ExplainsEveryKindThatACardCanShow) {
+  for (const Data::CardKind& kind : Data::kCardKinds) {
+    EXPECT_EQ(kind.art.empty(), kind.help.empty()) << kind.name;
+  }
+}
+
+TEST(HowToPlay, LaysOutAnyNumberOfSpecialCardsWithinItsPage) {
+  Game game = lobby::AtHome();
+  const Rect page = Rect::Around({}, play_parts::kHelpPageSize);
+  for (const int count : {1, 8, 9, 13, 20}) {
+    SCOPED_TRACE(fmt::format("{} kinds", count));
+    std::vector<Data::CardKind> kinds;
+    kinds.reserve(count);
+    for (int i = 0; i < count; ++i) kinds.push_back(Data::kHelpKinds[i % Data::kHelpKinds.size()]);
+    Object& root = Object::Create(fmt::format("page{}", count));
+    play_parts::AddSpecialCards(kit::Node(root), kinds);
+
+    const std::vector<Object*> entries = root.Children();
+    ASSERT_EQ(entries.size(), kinds.size());
+    std::vector<Rect> taken;
+    for (size_t place = 0; place < entries.size(); ++place) {
+      Object& entry = *entries[place];
+      const Rect area = DrawnArea(entry);
+      EXPECT_TRUE(page.Contains(area.min) && page.Contains(area.max)) << place;
+      for (const Rect& other : taken) EXPECT_FALSE(area.Overlaps(other)) << place;
+      taken.push_back(area);
+      EXPECT_EQ(entry.Find("card/overlay")->Get<Sprite>()->SpriteName(), kinds[place].art);
+      EXPECT_EQ(entry.Find("heading")->Get<Label>()->Text(),
+                Localized(fmt::format("help_{}_t", kinds[place].help)));
+    }
+    root.Destroy();
   }
 }
 

@@ -92,13 +92,28 @@ TEST_F(Animations, FadesSwitchTheRendererOrTheObject) {
   EXPECT_THAT(wasActiveAtTheEnd, ElementsAre(false));
 }
 
-TEST_F(Animations, OnlyTheLookUpOfAColouredPartReportsThatThereIsNone) {
+// Draws nothing in a colour of its own.
+class Uncoloured final : public Renderer {
+ public:
+  bool HasColor() const override { return false; }
+  Rect LocalBounds() const override { return {}; }
+  void Draw(engine::Painter& /*painter*/) const override {}
+};
+
+TEST_F(Animations, OnlyTheLookUpReportsARendererWithoutAColourAndNothingReportsAnObjectWithoutOne) {
   Object& bare = Object::Create("bare");
-  EXPECT_FALSE(NodeExt2::FadeIn(bare, 0.1f, 1).IsActive());
-  EXPECT_FALSE(NodeExt2::ChangeColor(bare, 0.1f, kBlack).IsActive());
-  EXPECT_FALSE(game.HasLogged("FindColoredObject Fail"));
-  game.ExpectError("FindColoredObject Fail : bare");
+  Object& uncoloured = Object::Create("uncoloured");
+  uncoloured.Add<Uncoloured>();
+  for (Object* go : {&bare, &uncoloured}) {
+    EXPECT_FALSE(NodeExt2::FadeIn(*go, 0.1f, 1).IsActive());
+    EXPECT_FALSE(NodeExt2::FadeOut(*go, 0.1f).IsActive());
+    EXPECT_FALSE(NodeExt2::ChangeColor(*go, 0.1f, kBlack).IsActive());
+  }
   EXPECT_EQ(NodeExt2::FindColoredObject(bare), nullptr);
+  EXPECT_FALSE(NodeExt2::StopBlink(bare));
+  EXPECT_FALSE(game.HasLogged("FindColoredObject Fail"));
+  game.ExpectError("FindColoredObject Fail : uncoloured");
+  EXPECT_EQ(NodeExt2::FindColoredObject(uncoloured), nullptr);
 }
 
 TEST_F(Animations, ABlinkCanBeStoppedAndAPopRotateEndsWhereItBegan) {

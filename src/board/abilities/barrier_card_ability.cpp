@@ -53,8 +53,6 @@ void BlockingCardAbility::UpdateCardAfterAnimation(Card& card) {
   ReportRemoval();
 }
 
-BarrierCardAbility::BarrierCardAbility(Card& card) { card.SetAbilityImage(Data::KindOf(Card::BARRIER).art); }
-
 void BarrierCardAbility::ShowAnimation(Card& card) {
   ShowCardEffect(card_effect::kCutSeaweed, card);
   card.img_ability->GetObject().SetActive(false);

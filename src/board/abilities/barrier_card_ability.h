@@ -21,8 +21,6 @@ class BlockingCardAbility : public ICardAbility {
 // Seaweed, which one hit cuts off.
 class BarrierCardAbility final : public BlockingCardAbility {
  public:
-  explicit BarrierCardAbility(Card& card);
-
   void ShowAnimation(Card& card) override;
 
  private:

@@ -17,9 +17,8 @@ bool GoesWithBomb(const Card& card, const Card& bomb) {
 
 }  // namespace
 
-BombCardAbility::BombCardAbility(Card& card, engine::Animator& animator) : animator(animator) {
+BombCardAbility::BombCardAbility(engine::Animator& animator) : animator(animator) {
   animator.ResetTrigger(kFuseTrigger);
-  card.SetAbilityImage(Data::KindOf(Card::BOMB).art);
 }
 
 void BombCardAbility::UpdateCard(Card& card) {

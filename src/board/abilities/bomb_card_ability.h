@@ -10,7 +10,7 @@ class BombCardAbility final : public ICardAbility {
   static constexpr const char* kFuseTrigger = "play";
   static constexpr float kFuseTime = 0.85f;
 
-  BombCardAbility(Card& card, engine::Animator& animator);
+  explicit BombCardAbility(engine::Animator& animator);
 
   bool IsRemoveCard() const override { return false; }
   void UpdateCard(Card& card) override;

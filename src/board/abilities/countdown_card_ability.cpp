@@ -2,9 +2,7 @@
 
 #include "engine/text/label.h"
 
-CountdownCardAbility::CountdownCardAbility(Card& card, std::string_view image, int moveTurn)
-    : moveTurn(moveTurn) {
-  card.SetAbilityImage(image);
+CountdownCardAbility::CountdownCardAbility(Card& card, int moveTurn) : moveTurn(moveTurn) {
   ShowTurnsLeft(card);
 }
 

@@ -9,7 +9,7 @@ class CountdownCardAbility : public ICardAbility {
 
  protected:
   // With a period of 0 the card never changes.
-  CountdownCardAbility(Card& card, std::string_view image, int moveTurn);
+  CountdownCardAbility(Card& card, int moveTurn);
 
   virtual void Change(Card& card) = 0;
 

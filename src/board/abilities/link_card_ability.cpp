@@ -8,10 +8,6 @@
 #include "meta/quests/quest_manager.h"
 #include "social/gameservices/google_play_popup_handler.h"
 
-LinkCardAbility::LinkCardAbility(Card& card, int code) {
-  card.SetAbilityImage(Data::KindOf(code == Card::LINK1 ? Card::LINK1 : Card::LINK2).art);
-}
-
 // The crab leaves at once. What lies under the net is free too, but turns only when the net has gone.
 void LinkCardAbility::UpdateCard(Card& card) {
   TNSoundHelper::Play("crab_remove");

@@ -8,8 +8,6 @@ class LinkCardAbility final : public ICardAbility {
  public:
   using ICardAbility::Animation;
 
-  LinkCardAbility(Card& card, int code);
-
   void UpdateCard(Card& card) override;
   void Animation(Card& card, Vec3 targetPos, Vec3 targetScale, Action OnStart, Action OnComplete) override;
   void ShowAnimation(Card& card) override;

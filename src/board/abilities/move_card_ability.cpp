@@ -60,8 +60,7 @@ void Swap(Card& card, Card& partner) {
 
 }  // namespace
 
-MoveCardAbility::MoveCardAbility(Card& card, int moveTurn)
-    : CountdownCardAbility(card, Data::KindOf(Card::MOVE).art, moveTurn) {}
+MoveCardAbility::MoveCardAbility(Card& card, int moveTurn) : CountdownCardAbility(card, moveTurn) {}
 
 void MoveCardAbility::UpdateCard(Card& card) {
   Uncover(card);

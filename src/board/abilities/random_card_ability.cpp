@@ -23,8 +23,7 @@ Routine CoRainbow(Ref<Card> card, int rank) {
 }  // namespace
 
 RandomCardAbility::RandomCardAbility(Card& card, int moveTurn, int randomChancePercent)
-    : CountdownCardAbility(card, Data::KindOf(Card::RANDOM).art, moveTurn),
-      changeChancePercent(randomChancePercent) {}
+    : CountdownCardAbility(card, moveTurn), changeChancePercent(randomChancePercent) {}
 
 void RandomCardAbility::UpdateCard(Card& card) {
   Uncover(card);

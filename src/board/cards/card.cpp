@@ -16,21 +16,20 @@ namespace {
 std::shared_ptr<ICardAbility> MakeAbility(Card& card, const Data::CardData& data) {
   switch (card.CardAbility) {
     case Card::BARRIER:
-      return std::make_shared<BarrierCardAbility>(card);
+      return std::make_shared<BarrierCardAbility>();
     case Card::RANDOM:
       return std::make_shared<RandomCardAbility>(card, data.moveTurn, data.randomChancePercent);
     case Card::MOVE:
       return std::make_shared<MoveCardAbility>(card, data.moveTurn);
     case Card::LINK1:
     case Card::LINK2:
-      return std::make_shared<LinkCardAbility>(card, card.CardAbility);
+      return std::make_shared<LinkCardAbility>();
     case Card::MULTIBARRIER:
       return std::make_shared<MultiBarrierCardAbility>(card, data.moveTurn);
     case Card::CURTAIN:
       return std::make_shared<CurtainCardAbility>(card, *card.curtain);
     default:
-      // A kind without a class of its own leaves as a plain card does, and shows the picture of its row.
-      if (!card.KindPicture().empty()) card.SetAbilityImage(card.KindPicture());
+      // A kind without a class of its own leaves as a plain card does.
       return std::make_shared<BaseCardAbility>();
   }
 }
@@ -75,7 +74,7 @@ void Card::OnPointerDown(const engine::PointerEvent&) {
 }
 
 void Card::SetIndex(Vec3 cell, std::string matrix4x4) {
-  IsFaceUp = IsPlayingAnimation = willBeRemove = willBeMove = IsHintCard = isLeaving = isBeingHit = false;
+  isUnveiled = IsPlayingAnimation = willBeRemove = willBeMove = IsHintCard = isLeaving = isBeingHit = false;
   bottomCards.clear();
   topCards.clear();
   collider->SetEnabled(true);
@@ -119,14 +118,16 @@ void Card::SetBaseAbility() {
 
 void Card::SetBombAbility() {
   BeginAbility(BOMB);
-  ability = std::make_shared<BombCardAbility>(*this, *bomb);
+  ability = std::make_shared<BombCardAbility>(*bomb);
   SetVisible(IsVisible);
 }
 
+// Every kind shows the picture of its row, unless ShowOverlays draws something of its own instead.
 void Card::BeginAbility(int code) {
   CardAbility = code;
   Init();
   ResetOverlayPlacement();
+  SetAbilityImage(KindPicture());
 }
 
 bool Card::IsRemoveCard() const { return !ability || ability->IsRemoveCard(); }

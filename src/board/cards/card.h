@@ -130,7 +130,8 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   char CardShape = ' ';
   // Uncovered and face up, from the start of the flip.
   bool IsVisible = false;
-  bool IsFaceUp = false;
+  // Whether it shows its face rather than its back, as a test driver reads it.
+  bool IsFaceUp() const;
   std::string originalMatrix;
   // Taps are ignored meanwhile.
   bool IsPlayingAnimation = false;
@@ -162,4 +163,7 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   float restAngle = 0;
   int inkCount = 0;
   bool isBeingHit = false;
+  // ShowFace showed the face whatever lies on the card; its flips only change the picture until it is set up
+  // again.
+  bool isUnveiled = false;
 };

@@ -64,7 +64,7 @@ void Card::TurnOver(float startTime, Action atEdge) {
 }
 
 void Card::SetVisibleWithAnimationRotation(bool isVisible) {
-  if (IsFaceUp) return SetVisible(isVisible);
+  if (isUnveiled) return SetVisible(isVisible);
   TurnOver(0, [this, isVisible] { SetVisible(isVisible); });
   IsVisible = isVisible;
 }

@@ -73,8 +73,10 @@ void Card::ChangeJokerCard() {
   img_card->SetSprite(kJokerSprite);
 }
 
+bool Card::IsFaceUp() const { return img_card->SpriteName() != kBackSprite; }
+
 void Card::ShowFace() {
-  IsFaceUp = true;
+  isUnveiled = true;
   img_card->SetSprite(FaceSprite(CardNumber, CardShape));
   GetTransform().SetLocalScale(IsVisible ? 1 : kFaceDownScale);
 }

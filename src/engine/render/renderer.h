@@ -16,6 +16,8 @@ class Renderer : public Component {
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
+  // Whether the colour shows in what it draws; fades and tints pass over a renderer whose does not.
+  virtual bool HasColor() const { return true; }
 
   // What the renderer covers, in its object's space and in the world.
   virtual Rect LocalBounds() const = 0;

@@ -78,8 +78,8 @@ void BuildCard(Object& root) {
   const Node ability = face.Image("ability", "").AtDepth(-0.1f).Hidden();
   card.img_ability = ability;
   card.cardBubbleAnimator = AddBubbleWobble(face, ability);
-  card.net = AddOverlay(face, "net", "card_net");
-  card.crab = AddOverlay(face, "crab", "card_crab");
+  card.net = AddOverlay(face, "net", Data::KindOf(Card::LINK1).beside);
+  card.crab = AddOverlay(face, "crab", Data::KindOf(Card::LINK2).beside);
   card.curtain = AddOverlay(face, "curtain", Data::KindOf(Card::CURTAIN).art);
   AddMoss(face, card);
   // Under the other overlays, which stay recognisable.

@@ -48,26 +48,8 @@ void AddRanks(const Node& grid, EditorPanel& panel) {
   }
 }
 
-struct PaletteShape {
-  int columns = 1;
-  // Of a button's face, which is drawn for kKindButton.
-  float scale = 0;
-};
-
-// The columns that give the largest buttons.
-PaletteShape ShapeOfPalette(int kinds) {
-  PaletteShape best;
-  for (int columns = 1; columns <= std::max(kinds, 1); ++columns) {
-    const int rows = (kinds + columns - 1) / columns;
-    const float scale = std::min(
-        {1.0f, kKindsRoom.x / columns / kKindButton.x, kKindsRoom.y / std::max(rows, 1) / kKindButton.y});
-    if (scale > best.scale) best = {columns, scale};
-  }
-  return best;
-}
-
 void AddKinds(const Node& grid, std::span<const Data::CardKind> kinds, EditorPanel& panel) {
-  const auto [columns, scale] = ShapeOfPalette(static_cast<int>(kinds.size()));
+  const auto [columns, scale] = FitGrid(static_cast<int>(kinds.size()), kKindsRoom, kKindButton);
   for (int place = 0; place < std::ssize(kinds); ++place) {
     const Data::CardKind& kind = kinds[place];
     const Node button =

@@ -135,6 +135,17 @@ Node ModalFrame(Object& root, Component& handler, float cameraDepth) {
   return screen;
 }
 
+// Fewer columns win a tie.
+GridShape FitGrid(int count, Vec2 room, Vec2 cell) {
+  GridShape best;
+  for (int columns = 1; columns <= std::max(count, 1); ++columns) {
+    const int rows = std::max((count + columns - 1) / columns, 1);
+    const float scale = std::min({1.0f, room.x / columns / cell.x, room.y / rows / cell.y});
+    if (scale > best.scale) best = {columns, scale};
+  }
+  return best;
+}
+
 const char* JourneyBackground(int packIndex) {
   for (const auto& [picture, packages] : kJourney) {
     packIndex -= packages;

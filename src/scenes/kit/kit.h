@@ -65,6 +65,14 @@ Node SceneMascot(const Node& parent, std::string_view pose, Vec2 at);
 // a veil that swallows every tap. Returns the root.
 Node ModalFrame(Object& root, Component& handler, float cameraDepth);
 
+// The columns that show `count` cells of the shape `cell` largest within `room`, and the scale of a cell,
+// which is never above 1.
+struct GridShape {
+  int columns = 1;
+  float scale = 0;
+};
+GridShape FitGrid(int count, Vec2 room, Vec2 cell);
+
 // The sprite of the waters in which a package lies.
 const char* JourneyBackground(int packIndex);
 

@@ -2,32 +2,18 @@
 #include "engine/text/label.h"
 #include "play/popups/how_to_play_popup_handler.h"
 #include "scenes/kit/kit.h"
+#include "scenes/play/play_parts.h"
 #include "scenes/play/play_screens.h"
 
 using namespace kit;
 
 namespace {
 
-constexpr Vec2 kPageSize{27, 12};
+// Each special card has a row of this shape at most, which leaves a gap to its neighbours.
+constexpr Vec2 kSpecialCell{13.4f, 3};
+constexpr Vec2 kSpecialRow{13.2f, 2.95f};
 
-struct SpecialCard {
-  const char* name;
-  const char* face;
-  std::array<const char*, 2> overlays;
-};
-
-constexpr std::array<SpecialCard, 8> kSpecialCards{{
-    {"seaweed", "5h", {"card_barrier"}},
-    {"moss", "9s", {"card_moss_3"}},
-    {"fish", "3d", {"card_link1", "card_net"}},
-    {"crab", "11c", {"card_link2", "card_crab"}},
-    {"rainbow", "7s", {"card_random"}},
-    {"bubble", "12h", {"card_move"}},
-    {"octopus", "4c", {"card_curtain"}},
-    {"bomb", "10d", {"card_bomb"}},
-}};
-
-Node AddCard(const Node& parent, const char* sprite, Vec2 at, bool isLit = false) {
+Node AddCard(const Node& parent, std::string_view sprite, Vec2 at, bool isLit = false) {
   const Node card = parent.Group("card", at).Scaled(0.62f);
   card.Image("shadow", "card_shadow");
   card.Image("face", sprite);
@@ -68,12 +54,17 @@ void DrawCombo(const Node& picture) {
   picture.Icon("coin", "icon_coin", {2.6f, -1.9f}, 1.6f);
 }
 
-void AddSpecialCard(const Node& page, const SpecialCard& special, Vec2 at) {
-  const std::string key = fmt::format("help_{}", special.name);
-  const Node row = page.Plate(special.name, "row", at, {13.2f, 2.95f});
-  const Node card = AddCard(row, special.face, {-5.2f, 0.05f});
-  for (const char* overlay : special.overlays) {
-    if (overlay) card.Image("overlay", overlay);
+// A different face for each place, so that neighbours do not look alike.
+std::string SampleFace(int place) {
+  constexpr std::string_view kSuits = "hsdc";
+  return fmt::format("{}{}", 1 + (4 + 5 * place) % 13, kSuits[place % kSuits.size()]);
+}
+
+void AddSpecialCard(const Node& row, const Data::CardKind& kind, int place) {
+  const std::string key = fmt::format("help_{}", kind.help);
+  const Node card = AddCard(row, SampleFace(place), {-5.2f, 0.05f});
+  for (const std::string_view overlay : {kind.art, kind.beside}) {
+    if (!overlay.empty()) card.Image("overlay", overlay);
   }
   row.Text("heading", Key(key + "_t"), {-3.8f, 0.85f}, kHeading.Sized(0.75f), 9.8f).AlignedLeft();
   row.Paragraph("text", Key(key + "_c"), {-3.8f, -0.35f}, {10, 1.6f}, kBody.Sized(0.62f)).AlignedLeft();
@@ -85,12 +76,7 @@ void AddPages(const Node& pager) {
   DrawDrawing(AddRule(rules, "draw", 0));
   DrawCombo(AddRule(rules, "combo", 9));
 
-  const Node specials = pager.Page();
-  for (size_t i = 0; i < kSpecialCards.size(); ++i) {
-    const size_t row = i / 2;
-    const auto line = static_cast<float>(row);
-    AddSpecialCard(specials, kSpecialCards[i], {i % 2 == 0 ? -6.7f : 6.7f, 4.5f - 3 * line});
-  }
+  play_parts::AddSpecialCards(pager.Page(), Data::kHelpKinds);
 }
 
 Ref<Sprite> AddArrow(const Node& panel, const char* name, const char* icon, float x, const char* message) {
@@ -99,12 +85,25 @@ Ref<Sprite> AddArrow(const Node& panel, const char* name, const char* icon, floa
 
 }  // namespace
 
+// In rows from the top left, centred on the page.
+void play_parts::AddSpecialCards(const Node& page, std::span<const Data::CardKind> kinds) {
+  const int count = static_cast<int>(kinds.size());
+  const auto [columns, scale] = FitGrid(count, kHelpPageSize, kSpecialCell);
+  const int rows = (count + columns - 1) / columns;
+  const Vec2 first = Vec2(-(columns - 1), rows - 1) / 2.0f * kSpecialCell * scale;
+  for (int place = 0; place < count; ++place) {
+    const Vec2 at = first + Vec2(place % columns, -(place / columns)) * kSpecialCell * scale;
+    const Data::CardKind& kind = kinds[place];
+    AddSpecialCard(page.Plate(std::string(kind.help), "row", at, kSpecialRow).Scaled(scale), kind, place);
+  }
+}
+
 void BuildHowToPlayPopup(Object& root) {
   auto& handler = root.Add<HowToPlayPopupHandler>();
   const Node panel = Dialog(root, handler, {}, {30.4f, 16.8f}, "OnClickClose");
   panel["close"].Silent();
   handler.title = panel["title"];
-  const Node pager = panel.Pager("pages", {0, 0.1f}, kPageSize);
+  const Node pager = panel.Pager("pages", {0, 0.1f}, play_parts::kHelpPageSize);
   AddPages(pager);
   handler.scrollpage = pager;
   handler.arrows = {AddArrow(panel, "right", "icon_right", 15, "OnClickRight"),

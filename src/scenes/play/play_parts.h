@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "core/data/format/card_kinds.h"
 #include "engine/effects/particle_emitter.h"
 #include "scenes/kit/kit.h"
 
@@ -21,6 +24,10 @@ kit::Node FreeVideoButton(const kit::Node& parent, Vec2 at, const kit::Caption& 
 // Three empty stars in an arch, the middle one largest. In each, a full star goes at the origin.
 inline constexpr float kStarSize = 4.2f;
 std::array<kit::Node, 3> StarSockets(const kit::Node& parent, Vec2 at, float scale);
+
+// The help page of special cards: an entry for each of the kinds, in the largest grid that the page holds.
+inline constexpr Vec2 kHelpPageSize{27, 12};
+void AddSpecialCards(const kit::Node& page, std::span<const Data::CardKind> kinds);
 
 // Golden sparks that fly apart once.
 engine::ParticleStyle Sparks(int count, float speed);

@@ -6,7 +6,8 @@
 namespace TNCommon {
 
 // Small animations of one object: fades, spins, pops, slides and blinks. Durations are seconds. The fades
-// and blinks need a renderer on the object; without one they return an empty tween and never call back.
+// and blinks need a renderer with a colour on the object; without one they return an empty tween and never
+// call back.
 class NodeExt2 : public PropertyAccess {
  public:
   // The object shows once the tween starts.
@@ -21,7 +22,8 @@ class NodeExt2 : public PropertyAccess {
   static Tween ChangeColor(Object& go, Renderer& component, Color targetColor, float duration,
                            Action onComplete = {});
   static Tween ChangeColor(Object& go, float duration, Color targetColor, Action onComplete = {});
-  // Reports an object without a renderer as an error, which the fades and blinks do not.
+  // Reports a renderer without a colour as an error, which the fades and blinks do not. An object without a
+  // renderer is none, in silence.
   static Renderer* FindColoredObject(const Object& go);
 
   static void Activate(Object* go);

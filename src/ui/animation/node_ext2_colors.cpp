@@ -5,7 +5,10 @@ namespace TNCommon {
 namespace {
 
 // What the fades and blinks act on. They pass over an object without one in silence.
-Renderer* ColoredPart(const Object& go) { return go.Get<Renderer>(); }
+Renderer* ColoredPart(const Object& go) {
+  Renderer* renderer = go.Get<Renderer>();
+  return renderer && renderer->HasColor() ? renderer : nullptr;
+}
 
 Action Activating(Object& go) {
   return [object = Ref(&go)] { NodeExt2::Activate(object.Get()); };
@@ -41,9 +44,10 @@ void StopColorTweens(const Object& go) {
 
 }  // namespace
 
+// An object that draws nothing has nothing to colour; a renderer without a colour is a mistake in the screen.
 Renderer* NodeExt2::FindColoredObject(const Object& go) {
   Renderer* colored = ColoredPart(go);
-  if (!colored) Log::Error("FindColoredObject Fail : {}", go.Name());
+  if (!colored && go.Get<Renderer>()) Log::Error("FindColoredObject Fail : {}", go.Name());
   return colored;
 }
 

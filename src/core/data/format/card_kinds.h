@@ -37,8 +37,13 @@ struct CardKind {
   std::string_view ontoSuits;
   // The sprite that stands for the kind over a card; none on a plain card.
   std::string_view art;
+  // One that the card shows beside it, such as the net over a fish.
+  std::string_view beside;
   // The text that names the kind in the editor.
   std::string_view caption;
+  // Its entry on the help page of special cards, whose heading and text are "help_<help>_t" and
+  // "help_<help>_c"; none keeps it off the page.
+  std::string_view help;
 };
 
 // In the order of their codes.
@@ -48,16 +53,16 @@ inline constexpr auto kCardKinds = [] {
   using enum TakeWay;
   // clang-format off
   return std::to_array<CardKind>({
-  //  code          name            stored  turns             taken         onto  art             caption
-    {BASE,          "BASE",         true,   NONE,             OntoOpenCard, "",   "",             "editor_base"},
-    {BARRIER,       "BARRIER",      true,   NONE,             OntoOpenCard, "",   "card_barrier", "editor_barrier"},
-    {RANDOM,        "RANDOM",       true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_random",  "editor_random"},
-    {MOVE,          "MOVE",         true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_move",    "editor_move"},
-    {LINK1,         "LINK1",        true,   NONE,             InPair,       "",   "card_link1",   "editor_link1"},
-    {LINK2,         "LINK2",        true,   NONE,             InPair,       "",   "card_link2",   "editor_link2"},
-    {MULTIBARRIER,  "MULTIBARRIER", true,   LAYERS,           OntoOpenCard, "",   "card_moss_3",  "editor_multibarrier"},
-    {CURTAIN,       "CURTAIN",      true,   NONE,             OntoOpenCard, "",   "card_curtain", "editor_curtain"},
-    {BOMB,          "BOMB",         false,  NONE,             Blast,        "",   "card_bomb",    ""},
+  //  code          name            stored  turns             taken         onto  art             beside       caption                help
+    {BASE,          "BASE",         true,   NONE,             OntoOpenCard, "",   "",             "",          "editor_base",         ""},
+    {BARRIER,       "BARRIER",      true,   NONE,             OntoOpenCard, "",   "card_barrier", "",          "editor_barrier",      "seaweed"},
+    {RANDOM,        "RANDOM",       true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_random",  "",          "editor_random",       "rainbow"},
+    {MOVE,          "MOVE",         true,   BETWEEN_CHANGES,  OntoOpenCard, "",   "card_move",    "",          "editor_move",         "bubble"},
+    {LINK1,         "LINK1",        true,   NONE,             InPair,       "",   "card_link1",   "card_net",  "editor_link1",        "fish"},
+    {LINK2,         "LINK2",        true,   NONE,             InPair,       "",   "card_link2",   "card_crab", "editor_link2",        "crab"},
+    {MULTIBARRIER,  "MULTIBARRIER", true,   LAYERS,           OntoOpenCard, "",   "card_moss_3",  "",          "editor_multibarrier", "moss"},
+    {CURTAIN,       "CURTAIN",      true,   NONE,             OntoOpenCard, "",   "card_curtain", "",          "editor_curtain",      "octopus"},
+    {BOMB,          "BOMB",         false,  NONE,             Blast,        "",   "card_bomb",    "",          "",                    "bomb"},
   });
   // clang-format on
 }();
@@ -88,6 +93,15 @@ inline constexpr auto kStoredKinds = [] {
   std::array<CardKind, std::ranges::count(kCardKinds, true, &CardKind::isStored)> stored;
   std::ranges::copy_if(kCardKinds, stored.begin(), std::identity(), &CardKind::isStored);
   return stored;
+}();
+
+constexpr bool IsOnHelpPage(const CardKind& kind) { return !kind.help.empty(); }
+
+// The kinds that the help page of special cards explains, in the order of their codes.
+inline constexpr auto kHelpKinds = [] {
+  std::array<CardKind, std::ranges::count_if(kCardKinds, IsOnHelpPage)> explained;
+  std::ranges::copy_if(kCardKinds, explained.begin(), IsOnHelpPage);
+  return explained;
 }();
 
 }  // namespace Data
