@@ -101,11 +101,11 @@ struct Client {
 // for a client; only the answer may wait, and that for a bounded time that ends when the listener stops.
 class Connection final : public httplib::Stream {
  public:
-  Connection(Client client, int stopSignal)
-      : client(std::move(client.socket)),
+  Connection(Client whole, int stopSignal)
+      : client(std::move(whole.socket)),
         stopSignal(stopSignal),
         deadline(Steady::now() + kPatience),
-        request(std::move(client.received)),
+        request(std::move(whole.received)),
         unread(request) {}
 
   bool is_readable() const override { return !unread.empty(); }
@@ -269,7 +269,7 @@ class Exchange final : private httplib::Server {
   std::string contentType;
 };
 
-// Threads that each read and answer the clients that they are given, one at a time.
+// Threads that each read and answer the whole requests that they are given, one at a time.
 class Readers {
  public:
   Readers(const HttpListener::Handler& handler, const std::string& refusal, int listening, int stopSignal)
