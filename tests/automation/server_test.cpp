@@ -117,8 +117,8 @@ TEST(AutomationServer, AnswersAWholeRequestWhileManyClientsTrickle) {
   using namespace std::chrono_literals;
   AutomatedGame game;
   const std::string request = Client::Request(kHarmless);
-  std::vector<std::unique_ptr<RawConnection>> tricklers;
-  for (int count = 0; count < 24; ++count) tricklers.push_back(std::make_unique<RawConnection>(game.port));
+  std::vector<std::unique_ptr<RawConnection>> tricklers(24);
+  for (auto& trickler : tricklers) trickler = std::make_unique<RawConnection>(game.port);
   const RawConnection inTime(game.port);
   // A byte from each every half second, nearly to the end of the time allowed for a request; and from one,
   // a quarter of the request each second.
@@ -238,6 +238,7 @@ TEST(AutomationServer, StreamsALongReplyInPiecesOfAThousandBytes) {
   AutomatedGame game;
   const std::string answer = game.Exchange(Client::Request(Client::Body("PageSource")));
   EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(answer, HasSubstr("Content-Type: application/json; charset=utf-8"));
   std::vector<std::string> chunks = Client::Chunks(answer);
   ASSERT_GT(chunks.size(), 2u);
   chunks.pop_back();

@@ -184,8 +184,10 @@ const char* ContentTypeOf(std::string_view answer) {
 
 void Answer(httplib::Response& response, std::string answer) {
   response.status = 200;
+  // Before the answer moves into the provider: the two arguments may be made in either order.
+  const char* type = ContentTypeOf(answer);
   response.set_chunked_content_provider(
-      ContentTypeOf(answer), [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
+      type, [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
         if (offset < all.size())
           return sink.write(all.data() + offset, std::min(kPieceBytes, all.size() - offset));
         sink.done();

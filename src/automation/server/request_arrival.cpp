@@ -57,7 +57,8 @@ std::optional<bool> ChunksEnd(std::string_view body, size_t largestBody) {
     body.remove_prefix(lineEnd + kLineEnd.size());
     // The last chunk is followed by trailers, if any, and an empty line.
     if (size == 0) return body.starts_with(kLineEnd) || text::Contains(body, "\r\n\r\n");
-    if ((total += size) > largestBody) return std::nullopt;
+    total += size;
+    if (total > largestBody) return std::nullopt;
     if (body.size() < size + kLineEnd.size()) return false;
     body.remove_prefix(size + kLineEnd.size());
   }
