@@ -40,10 +40,13 @@ Setting Switch(std::string_view key, bool Settings::* field) {
           }};
 }
 
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Digits, after a minus at most: nothing around them.
 std::optional<int64_t> WholeNumber(std::string_view value) {
-  const std::string_view digits = value.starts_with('-') ? value.substr(1) : value;
-  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return {};
+  if (!IsDigits(value.starts_with('-') ? value.substr(1) : value)) return {};
   return text::ParseInt64(value);
 }
 
@@ -60,11 +63,11 @@ Setting Number(std::string_view key, Field Settings::* field, std::string_view e
 // Z, or a sign and hours, with minutes after them or after a colon.
 std::optional<TimeSpan> ZoneOffset(std::string_view text) {
   if (text == "Z") return TimeSpan();
-  std::string digits(text.substr(std::min<size_t>(text.size(), 1)));
+  if (!text.starts_with('+') && !text.starts_with('-')) return {};
+  std::string digits(text.substr(1));
   if (digits.size() == 5 && digits[2] == ':') digits.erase(2, 1);
   if (digits.size() == 2) digits += "00";
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (digits.size() != 4 || !std::ranges::all_of(digits, isDigit)) return {};
+  if (digits.size() != 4 || !IsDigits(digits)) return {};
   const int hours = std::stoi(digits.substr(0, 2));
   const int minutes = std::stoi(digits.substr(2));
   if (hours > 23 || minutes > 59) return {};

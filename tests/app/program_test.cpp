@@ -21,6 +21,7 @@ TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
       {{"--set", "now=2026-03-02T09:30:00+9"}, "'now'"},
       {{"--set", "now=2026-03-02T09:30:00+24:00"}, "'now'"},
       {{"--set", "now=2026-03-02T09:30:00Z+01"}, "'now'"},
+      {{"--set", "now=2026-03-02T09:30:00Z0900"}, "'now'"},
       {{"--set", "automationPort=70000"}, "'automationPort'"},
       {{"--set", "automationPort= 15090"}, "'automationPort'"},
       {{"--set", "userLevel=67109888\n"}, "'userLevel'"},
