@@ -1,6 +1,9 @@
 #include "app/setting_table.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/prelude.h"
@@ -37,21 +40,66 @@ Setting Switch(std::string_view key, bool Settings::* field) {
           }};
 }
 
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits, after a minus at most: nothing around them.
+std::optional<int64_t> WholeNumber(std::string_view value) {
+  if (!IsDigits(value.starts_with('-') ? value.substr(1) : value)) return {};
+  return text::ParseInt64(value);
+}
+
 template <class Field>
 Setting Number(std::string_view key, Field Settings::* field, std::string_view expected, int64_t low,
                int64_t high) {
   return {key, expected, [=](Settings& settings, std::string_view value) {
-            const auto number = text::ParseInt64(value);
+            const auto number = WholeNumber(value);
             settings.*field = static_cast<int32_t>(number.value_or(0));
             return number && *number >= low && *number <= high;
           }};
 }
 
+// Z, or a sign and hours, with minutes after them or after a colon.
+std::optional<TimeSpan> ZoneOffset(std::string_view text) {
+  if (text == "Z") return TimeSpan();
+  if (!text.starts_with('+') && !text.starts_with('-')) return {};
+  std::string digits(text.substr(1));
+  if (digits.size() == 5 && digits[2] == ':') digits.erase(2, 1);
+  if (digits.size() == 2) digits += "00";
+  if (digits.size() != 4 || !IsDigits(digits)) return {};
+  const int hours = std::stoi(digits.substr(0, 2));
+  const int minutes = std::stoi(digits.substr(2));
+  if (hours > 23 || minutes > 59) return {};
+  const TimeSpan offset = TimeSpan::Minutes(hours * 60 + minutes);
+  return text.starts_with('-') ? TimeSpan() - offset : offset;
+}
+
+// A time with an offset names a moment, and the game starts at that moment: its local time is what this
+// machine's clock shows then, as at every start, so that the game's own time and its local time agree.
+std::optional<DateTime> StartTime(std::string_view value) {
+  if (value != text::Trim(value)) return {};
+  const size_t time = value.find_first_of(" T");
+  const size_t offset = time == value.npos ? value.npos : value.find_first_of("Z+-", time);
+  if (offset == value.npos) return DateTime::Parse(value);
+  const auto written = DateTime::Parse(value.substr(0, offset));
+  const auto shift = ZoneOffset(value.substr(offset));
+  if (!written || !shift) return {};
+  return (*written - *shift).ToLocal();
+}
+
 bool ReadNow(Settings& settings, std::string_view value) {
-  return (settings.now = DateTime::Parse(value)).has_value();
+  return (settings.now = StartTime(value)).has_value();
 }
 
 bool IsGiven(std::string_view value) { return !value.empty(); }
+
+// Those that the game has texts in, and those of the platform's tables (core/localization/locale.cpp); any
+// other would be shown as English.
+bool IsGamesLanguage(std::string_view value) {
+  constexpr std::array<std::string_view, 9> kLanguages{"en", "es", "pt", "da", "de", "nb", "nn", "no", "sv"};
+  return std::ranges::find(kLanguages, value) != kLanguages.end();
+}
 
 bool IsTwoLetters(std::string_view value) {
   return value.size() == 2 &&
@@ -66,8 +114,10 @@ bool IsCipherKey(std::string_view value) {
 std::vector<Setting> AllSettings() {
   return {
       Text("country", &Settings::country, "two letters, such as DE", IsTwoLetters),
-      Text("language", &Settings::language, "a language, such as es", IsGiven),
-      {"now", "a local time, such as 2026-03-02T09:30:00", ReadNow},
+      Text("language", &Settings::language, "one of en, es, pt, da, de, nb, nn, no and sv", IsGamesLanguage),
+      {"now",
+       "a local time, such as 2026-03-02T09:30:00, or one with its offset, such as 2026-03-02T09:30:00+09:00",
+       ReadNow},
       Switch("online", &Settings::online),
       Switch("ads", &Settings::ads),
       Text("appId", &Settings::appId, "a text", IsGiven),

@@ -8,6 +8,7 @@
 
 namespace {
 
+using engine::DateTime;
 using testing::HasSubstr;
 
 TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
@@ -16,7 +17,17 @@ TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
       {{"--set", "colour=red"}, "unknown setting 'colour'"},
       {{"--set", "online=maybe"}, "true or false"},
       {{"--set", "now=tomorrow"}, "'now'"},
+      {{"--set", "now= 2026-03-02T09:30:00"}, "'now'"},
+      {{"--set", "now=2026-03-02T09:30:00+9"}, "'now'"},
+      {{"--set", "now=2026-03-02T09:30:00+24:00"}, "'now'"},
+      {{"--set", "now=2026-03-02T09:30:00Z+01"}, "'now'"},
+      {{"--set", "now=2026-03-02T09:30:00Z0900"}, "'now'"},
       {{"--set", "automationPort=70000"}, "'automationPort'"},
+      {{"--set", "automationPort= 15090"}, "'automationPort'"},
+      {{"--set", "userLevel=67109888\n"}, "'userLevel'"},
+      {{"--set", "userLevel=0x400"}, "'userLevel'"},
+      {{"--set", "language=../../etc"}, "'language'"},
+      {{"--set", "language=EN"}, "'language'"},
       {{"--size", "big"}, "--size"},
       {{"--speed", "0"}, "--speed"},
       {{"--config", "/no/such/file"}, "/no/such/file"},
@@ -43,6 +54,25 @@ TEST(Program, LetsSetOverruleTheConfigurationFile) {
   EXPECT_EQ(settings.country, "BR");
   EXPECT_FALSE(settings.ads);
   EXPECT_EQ(settings.userLevel, 67109888);
+}
+
+// The local time at start, as this machine's clock then shows the moment named.
+TEST(Program, TakesATimeWithItsOffsetAsTheMomentThatItNames) {
+  const std::pair<const char*, DateTime> cases[] = {
+      {"2026-03-02T09:30:00+09:00", DateTime(2026, 3, 2, 0, 30)},
+      {"2026-03-02T09:30:00Z", DateTime(2026, 3, 2, 9, 30)},
+      {"2026-03-02 09:30-01:30", DateTime(2026, 3, 2, 11, 0)},
+      {"2026-03-02T00:15:00+0100", DateTime(2026, 3, 1, 23, 15)},
+      {"2026-03-02T09:30:00+05", DateTime(2026, 3, 2, 4, 30)}};
+  for (const auto& [value, utc] : cases) {
+    const std::string assignment = fmt::format("now={}", value);
+    const char* arguments[] = {"cardmere", "--set", assignment.c_str()};
+    const std::optional<DateTime> now = ParseOptions(std::size(arguments), arguments).value().settings.now;
+    ASSERT_TRUE(now) << value;
+    EXPECT_EQ(now->ToUtc(), utc) << value;
+  }
+  const char* asWritten[] = {"cardmere", "--set", "now=2026-03-02T09:30:00"};
+  EXPECT_EQ(ParseOptions(std::size(asWritten), asWritten).value().settings.now, DateTime(2026, 3, 2, 9, 30));
 }
 
 TEST(Program, TakesEveryWholeAddress) {

@@ -1,5 +1,10 @@
 #include "automation/server/server.h"
 
+#include "automation/server/request_arrival.h"
+
+#include <sys/resource.h>
+
+#include <fcntl.h>
 #include <future>
 
 #include "support/automated_game.h"
@@ -13,6 +18,31 @@ using testing::HasSubstr;
 const Client::Reply kRefused{"13", ""};
 const Client::Reply kDone{"0", ""};
 const std::string kHarmless = Client::Body("GetInterstitialZones");
+
+TEST(RequestArrival, WaitsForWhatTheFramingPromisesAndNoMore) {
+  using enum TNA::Arrival::Stage;
+  const std::string head = "POST /action/ HTTP/1.1\r\nHost: localhost\r\n";
+  const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::pair<std::string, TNA::Arrival::Stage> cases[] = {
+      {head, HEADERS},
+      {head + "\r\n", WHOLE},
+      {head + "content-length:  5 \r\n\r\nabcd", BODY},
+      {head + "Content-Length: 5\r\n\r\nabcde", WHOLE},
+      {head + "Content-Length: 5x\r\n\r\n", WHOLE},
+      {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", WHOLE},
+      {head + "Content-Length: 99999999999\r\n\r\n", WHOLE},
+      {chunked + "5;name=value\r\nabcde\r\n", BODY},
+      {chunked + "5\r\nabcde\r\n0\r\n", BODY},
+      {chunked + "5\r\nabcde\r\n0\r\n\r\n", WHOLE},
+      {chunked + "5\r\nabcde\r\n0\r\nTrailer: x\r\n\r\n", WHOLE},
+      {chunked + "zz\r\n", WHOLE},
+      {chunked + "fffffffffffffffffffff\r\n", WHOLE},
+      {chunked + "200000\r\n", WHOLE},
+      {head + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n", BODY}};
+  for (const auto& [received, stage] : cases)
+    EXPECT_EQ(TNA::ArrivalOf(received, 1 << 20).stage, stage) << received;
+  EXPECT_TRUE(TNA::ArrivalOf(head + "Expect: 100-Continue\r\nContent-Length: 5\r\n\r\n", 99).expectsContinue);
+}
 
 TEST(AutomationServer, DoesNotRunAtTheOrdinaryUserLevel) {
   const Client client;
@@ -40,6 +70,7 @@ TEST(AutomationServer, RefusesWhatIsMalformedOversizedOrFromAWebPageAndServesThe
       Client::Request(kHarmless, "", "/elsewhere"),
       Client::Request(kHarmless, "Host: localhost\r\nOrigin: http://localhost\r\n"),
       Client::Request(kHarmless, "Host: localhost.example.com:80\r\n"),
+      Client::Request(kHarmless, "Host: localhost\r\nHost: page.example.com\r\n"),
       Client::Request(huge),
       "POST /action/ HTTP/1.1\r\n\r\n",
       fmt::format("POST /action/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
@@ -81,6 +112,93 @@ TEST(AutomationServer, AnswersATesterAtOnceWhileManyClientsStaySilent) {
   EXPECT_LT(waited.count(), 3);
 }
 
+// Far more clients than there are readers, each holding back the end of its request.
+TEST(AutomationServer, AnswersAWholeRequestWhileManyClientsTrickle) {
+  using namespace std::chrono_literals;
+  AutomatedGame game;
+  const std::string request = Client::Request(kHarmless);
+  std::vector<std::unique_ptr<RawConnection>> tricklers(24);
+  for (auto& trickler : tricklers) trickler = std::make_unique<RawConnection>(game.port);
+  const RawConnection inTime(game.port);
+  // A byte from each every half second, nearly to the end of the time allowed for a request; and from one,
+  // a quarter of the request each second.
+  const auto quarter = [&](size_t number) {
+    const auto at = [&](size_t end) { return end * request.size() / 4; };
+    return request.substr(at(number), at(number + 1) - at(number));
+  };
+  auto trickling = std::async(std::launch::async, [&] {
+    for (size_t sent = 0; sent < 10; ++sent) {
+      for (const auto& trickler : tricklers) trickler->Send(request.substr(sent, 1));
+      if (sent % 2 == 0 && sent < 8) inTime.Send(quarter(sent / 2));
+      std::this_thread::sleep_for(500ms);
+    }
+  });
+  std::this_thread::sleep_for(1500ms);
+
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_LT(waited.count(), 1);
+
+  auto inTimeAnswer = std::async(std::launch::async, [&] { return inTime.ReadAll(); });
+  ASSERT_TRUE(Eventually([&] {
+    game.Frames();
+    return inTimeAnswer.wait_for(0s) == std::future_status::ready;
+  }));
+  EXPECT_EQ(Client::ReplyIn(inTimeAnswer.get()), kDone);
+  trickling.wait();
+  for (const auto& trickler : tricklers) EXPECT_EQ(Client::ReplyIn(trickler->ReadAll()), kRefused);
+}
+
+// Lowers the limit of open descriptors for a while, and takes all that are left under it.
+class DescriptorDrought {
+ public:
+  DescriptorDrought() {
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit lowered = before;
+    lowered.rlim_cur = std::min<rlim_t>(before.rlim_cur, 4096);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int taken; (taken = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(taken);
+  }
+  ~DescriptorDrought() {
+    Release();
+    setrlimit(RLIMIT_NOFILE, &before);
+  }
+  // Leaves one for the caller.
+  void Spare() {
+    close(held.back());
+    held.pop_back();
+  }
+  void Release() {
+    for (const int taken : held) close(taken);
+    held.clear();
+  }
+
+ private:
+  rlimit before{};
+  std::vector<int> held;
+};
+
+TEST(AutomationServer, KeepsListeningWhileDescriptorsRunOutAndServesOnceThereAreSome) {
+  using namespace std::chrono_literals;
+  AutomatedGame game;
+  DescriptorDrought drought;
+  drought.Spare();
+  const RawConnection waiting(game.port);
+  waiting.Send(Client::Request(kHarmless));
+  ASSERT_TRUE(Eventually([&] { return game.HasLogged("Too many open files"); }, 10));
+  std::this_thread::sleep_for(300ms);
+  drought.Release();
+
+  auto answer = std::async(std::launch::async, [&] { return waiting.ReadAll(); });
+  ASSERT_TRUE(Eventually([&] {
+    game.Frames();
+    return answer.wait_for(0s) == std::future_status::ready;
+  }));
+  EXPECT_EQ(Client::ReplyIn(answer.get()), kDone);
+  EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
+}
+
 TEST(AutomationServer, RefusesAtOnceWhoeverComesWhileTooManyWaitAndAnswersEveryClient) {
   AutomatedGame game;
   const std::string request = Client::Request(kHarmless);
@@ -120,6 +238,7 @@ TEST(AutomationServer, StreamsALongReplyInPiecesOfAThousandBytes) {
   AutomatedGame game;
   const std::string answer = game.Exchange(Client::Request(Client::Body("PageSource")));
   EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(answer, HasSubstr("Content-Type: application/json; charset=utf-8"));
   std::vector<std::string> chunks = Client::Chunks(answer);
   ASSERT_GT(chunks.size(), 2u);
   chunks.pop_back();

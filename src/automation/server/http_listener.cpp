@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "automation/server/request_arrival.h"
 #include "engine/prelude.h"
 
 namespace TNA {
@@ -27,9 +28,13 @@ constexpr auto kPatience = 5s;
 // A client that has sent nothing by then is dropped: a tester's client speaks as soon as it connects.
 constexpr auto kSilence = 2s;
 constexpr auto kLinger = 500ms;
-// Of the silent clients, and of the refused ones that have not yet hung up; beyond it the oldest is let go.
-constexpr size_t kMostHeld = 64;
+// Of the clients whose requests are still coming, and of the refused ones that have not yet hung up; beyond
+// it, or beyond the bytes, the oldest is let go.
+constexpr size_t kMostHeld = 256;
+constexpr size_t kMostGathered = 32 << 20;
 constexpr size_t kLargestRequest = HttpListener::kLargestBody + (64 << 10);
+// Between tries to take a client in while the process has no descriptor to spare; the system queues them.
+constexpr auto kDroughtPause = 100ms;
 constexpr size_t kPieceBytes = 1000;
 // A failure may quote the request.
 constexpr size_t kLongestLogLine = 200;
@@ -70,40 +75,46 @@ int MillisecondsUntil(Steady::time_point end) {
       std::max(std::chrono::ceil<std::chrono::milliseconds>(end - Steady::now()), 0ms).count());
 }
 
-// Reads what has come so far, without waiting; false once the client has hung up or broken off.
-bool Drain(int socket) {
+// Reads what has come so far, up to `room` bytes, without waiting; false once the client has hung up or
+// broken off.
+bool Receive(int socket, std::string* into, size_t room) {
   std::array<char, 16 << 10> buffer{};
   ssize_t count = 0;
-  while ((count = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) continue;
-  return count < 0 && (errno == EAGAIN || errno == EINTR);
+  while (room > 0 && (count = recv(socket, buffer.data(), std::min(room, buffer.size()), MSG_DONTWAIT)) > 0) {
+    if (into) into->append(buffer.data(), static_cast<size_t>(count));
+    room -= static_cast<size_t>(count);
+  }
+  return room == 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
 }
 
-// A client that has connected, and by when the listener lets go of it.
+bool Drain(int socket) { return Receive(socket, nullptr, SIZE_MAX); }
+
+// A client that has connected, what it has sent so far, and by when the listener lets go of it.
 struct Client {
   Descriptor socket;
   Steady::time_point arrived, deadline;
+  std::string received;
+  bool isToldToGoOn = false;
 };
 
-// A client's socket. The library's own stream limits each read but not their sum, and cannot be interrupted.
+// A client whose request has come in whole. The reader reads nothing but those bytes, so that it never waits
+// for a client; only the answer may wait, and that for a bounded time that ends when the listener stops.
 class Connection final : public httplib::Stream {
  public:
-  Connection(Descriptor client, int stopSignal, Steady::time_point deadline)
-      : client(std::move(client)), stopSignal(stopSignal), deadline(deadline) {}
+  Connection(Client whole, int stopSignal)
+      : client(std::move(whole.socket)),
+        stopSignal(stopSignal),
+        deadline(Steady::now() + kPatience),
+        request(std::move(whole.received)),
+        unread(request) {}
 
-  bool is_readable() const override { return WaitUntil(POLLIN, deadline); }
+  bool is_readable() const override { return !unread.empty(); }
   bool is_writable() const override { return true; }
   void get_remote_ip_and_port(std::string&, int&) const override {}
   void get_local_ip_and_port(std::string&, int&) const override {}
   socket_t socket() const override { return client.Number(); }
 
   ssize_t read(char* bytes, size_t size) override {
-    if (unread.empty()) {
-      if (received > kLargestRequest || !is_readable()) return -1;
-      const ssize_t count = recv(client.Number(), buffer.data(), buffer.size(), 0);
-      if (count <= 0) return count;
-      unread = {buffer.data(), static_cast<size_t>(count)};
-      received += unread.size();
-    }
     const size_t count = unread.copy(bytes, size);
     unread.remove_prefix(count);
     return static_cast<ssize_t>(count);
@@ -138,8 +149,8 @@ class Connection final : public httplib::Stream {
   const int stopSignal;
   Steady::time_point deadline;
   std::array<char, 16 << 10> buffer{};
+  const std::string request;
   std::string_view unread;
-  size_t received = 0;
 };
 
 // The port is free, since a driver may come through a forwarded one.
@@ -151,8 +162,9 @@ bool NamesLoopback(std::string host) {
 
 // A browser adds an Origin to what a page sends elsewhere, and names the page's own host when that has been
 // made to resolve to this machine.
+// Of two Hosts, another reader may heed the second.
 bool MayComeFromWebPage(const httplib::Request& request) {
-  return request.has_header("Origin") ||
+  return request.has_header("Origin") || request.get_header_value_count("Host") > 1 ||
          (request.has_header("Host") && !NamesLoopback(request.get_header_value("Host")));
 }
 
@@ -172,8 +184,10 @@ const char* ContentTypeOf(std::string_view answer) {
 
 void Answer(httplib::Response& response, std::string answer) {
   response.status = 200;
+  // Before the answer moves into the provider: the two arguments may be made in either order.
+  const char* type = ContentTypeOf(answer);
   response.set_chunked_content_provider(
-      ContentTypeOf(answer), [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
+      type, [all = std::move(answer)](size_t offset, httplib::DataSink& sink) {
         if (offset < all.size())
           return sink.write(all.data() + offset, std::min(kPieceBytes, all.size() - offset));
         sink.done();
@@ -229,11 +243,13 @@ class Exchange final : private httplib::Server {
   }
 
  private:
-  // Every method and path takes the one route, with the body as plain bytes and the answer whole.
+  // Every method and path takes the one route, with the body as plain bytes and the answer whole. The body
+  // is here already: a client that wanted to be told to send it has been told.
   void Simplify(httplib::Request& request) {
     contentType = request.get_header_value("Content-Type");
     request.headers.erase("Content-Type");
     request.headers.erase("Accept-Encoding");
+    request.headers.erase("Expect");
     request.ranges.clear();
     request.method = "POST";
     request.path = "/";
@@ -255,7 +271,7 @@ class Exchange final : private httplib::Server {
   std::string contentType;
 };
 
-// Threads that each read and answer the clients that they are given, one at a time.
+// Threads that each read and answer the whole requests that they are given, one at a time.
 class Readers {
  public:
   Readers(const HttpListener::Handler& handler, const std::string& refusal, int listening, int stopSignal)
@@ -291,7 +307,7 @@ class Readers {
     Exchange exchange(handler, refusal, listening);
     while (std::optional<Client> client = Next()) {
       try {
-        Connection connection(std::move(client->socket), stopSignal, client->arrived + kPatience);
+        Connection connection(std::move(*client), stopSignal);
         exchange.Serve(connection);
       } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
@@ -323,8 +339,9 @@ class Readers {
 
 }  // namespace
 
-// Takes the clients in and holds those that have not spoken yet, or have been refused, without a thread each:
-// a crowd of them costs descriptors, and never the time of a client that speaks.
+// Takes the clients in and gathers their requests, all on one thread and without a thread each: a crowd of
+// silent or slow clients costs descriptors and memory, both bounded, and never the time of a client that
+// sends its request whole. Only whole requests go to the readers.
 class HttpListener::Implementation {
  public:
   Implementation(int port, HttpListener::Handler handler, std::string refusal)
@@ -337,25 +354,36 @@ class HttpListener::Implementation {
   ~Implementation() { Stop(); }
 
   bool TakeClients() {
-    std::vector<pollfd> watched{{listening.Number(), POLLIN, 0}, {stopSignal.Number(), POLLIN, 0}};
-    for (const std::deque<Client>* held : {&refused, &silent})
+    if (acceptPauseEnd && Steady::now() >= *acceptPauseEnd) acceptPauseEnd.reset();
+    const short toAccept = acceptPauseEnd ? 0 : POLLIN;
+    std::vector<pollfd> watched{{listening.Number(), toAccept, 0}, {stopSignal.Number(), POLLIN, 0}};
+    for (const std::deque<Client>* held : {&refused, &reading})
       for (const Client& client : *held) watched.push_back({client.socket.Number(), POLLIN, 0});
     while (poll(watched.data(), watched.size(), MillisecondsUntilFirstDeadline()) < 0) {
       if (errno != EINTR) ThrowSystemError("Server: poll");
     }
     if (watched[1].revents != 0) return false;
     const std::span<const pollfd> ofRefused = std::span(watched).subspan(2, refused.size());
-    const std::span<const pollfd> ofSilent = std::span(watched).subspan(2 + refused.size());
-    // The refused first, since a silent client that speaks now may join them.
+    const std::span<const pollfd> ofReading = std::span(watched).subspan(2 + refused.size());
+    // The refused first, since a client that is read now may join them.
     Keep(refused, ofRefused, [](Client& client, bool isReadable) {
       return (!isReadable || Drain(client.socket.Number())) && !IsLate(client);
     });
-    // A silent client that has spoken is passed on.
-    Keep(silent, ofSilent, [this](Client& client, bool isReadable) {
-      if (isReadable) Pass(std::move(client));
-      return !isReadable && !IsLate(client);
+    size_t tooSlow = 0;
+    Keep(reading, ofReading, [&](Client& client, bool isReadable) {
+      if (isReadable && !Gather(client)) return false;
+      if (!IsLate(client)) return true;
+      // A silent client is let go without a word; one that is too slow hears why.
+      if (!client.received.empty()) {
+        ++tooSlow;
+        Refuse(std::move(client));
+      }
+      return false;
     });
-    if (watched[0].revents != 0) Accept();
+    // One line for a crowd of them.
+    if (tooSlow > 0)
+      Log::Warning("Server: Requests refused for taking over {} s to arrive: {}", kPatience.count(), tooSlow);
+    if ((watched[0].revents & POLLIN) != 0) Accept();
     return true;
   }
 
@@ -365,8 +393,8 @@ class HttpListener::Implementation {
   static bool IsLate(const Client& client) { return Steady::now() >= client.deadline; }
 
   int MillisecondsUntilFirstDeadline() const {
-    std::optional<Steady::time_point> first;
-    for (const std::deque<Client>* held : {&refused, &silent})
+    std::optional<Steady::time_point> first = acceptPauseEnd;
+    for (const std::deque<Client>* held : {&refused, &reading})
       for (const Client& client : *held) first = std::min(first.value_or(client.deadline), client.deadline);
     return first ? MillisecondsUntil(*first) : -1;
   }
@@ -380,24 +408,66 @@ class HttpListener::Implementation {
     held = std::move(kept);
   }
 
+  // Takes what the client has sent and passes its request on once it is whole, or has grown as large as a
+  // request may be. False once the client is no longer being read: passed on, or gone.
+  bool Gather(Client& client) {
+    std::string& received = client.received;
+    const bool isOpen = Receive(client.socket.Number(), &received, kLargestRequest - received.size());
+    if (received.empty()) return isOpen;
+    // It has spoken: now its whole request is due within the time allowed from its arrival.
+    client.deadline = client.arrived + kPatience;
+    const Arrival arrival = ArrivalOf(received, HttpListener::kLargestBody);
+    if (arrival.stage == Arrival::Stage::WHOLE || received.size() >= kLargestRequest) {
+      Pass(std::move(client));
+      return false;
+    }
+    if (isOpen && arrival.stage == Arrival::Stage::BODY && arrival.expectsContinue &&
+        !std::exchange(client.isToldToGoOn, true)) {
+      static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+      send(client.socket.Number(), kGoOn.data(), kGoOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    return isOpen;
+  }
+
   void Accept() {
     for (size_t count = 0; count < kMostHeld; ++count) {
-      Descriptor client(accept4(listening.Number(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-      if (client.Number() < 0) {
+      Descriptor socket(accept4(listening.Number(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+      if (socket.Number() < 0) {
         if (errno == EAGAIN || errno == ECONNABORTED || errno == EINTR) return;
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+          return WaitForDescriptors();
         ThrowSystemError("Server: accept");
       }
+      if (std::exchange(isShortOfDescriptors, false)) Log::Info("Server: Taking clients in again");
       const Steady::time_point now = Steady::now();
-      silent.push_back({std::move(client), now, now + kSilence});
-      if (silent.size() > kMostHeld) LetGoOfOldestSilent();
+      Client client{std::move(socket), now, now + kSilence};
+      // Its request may have come with it.
+      if (Gather(client)) reading.push_back(std::move(client));
+      LetGoOfOldestBeyondBounds();
     }
   }
 
-  // It may have spoken since it was last looked at.
-  void LetGoOfOldestSilent() {
-    Client oldest = std::move(silent.front());
-    silent.pop_front();
-    if (WaitFor(oldest.socket.Number(), POLLIN, stopSignal.Number(), 0)) Pass(std::move(oldest));
+  // The system keeps the clients that come meanwhile in the listening queue, to be taken in later.
+  void WaitForDescriptors() {
+    if (!std::exchange(isShortOfDescriptors, true)) {
+      Log::Warning("Server: accept: {}; clients wait until descriptors are free",
+                   std::generic_category().message(errno));
+    }
+    acceptPauseEnd = Steady::now() + kDroughtPause;
+  }
+
+  // The oldest may have sent more since it was last looked at.
+  void LetGoOfOldestBeyondBounds() {
+    const auto gathered = [this] {
+      size_t bytes = 0;
+      for (const Client& client : reading) bytes += client.received.size();
+      return bytes;
+    };
+    while (reading.size() > kMostHeld || gathered() > kMostGathered) {
+      Client oldest = std::move(reading.front());
+      reading.pop_front();
+      if (Gather(oldest) && !oldest.received.empty()) Refuse(std::move(oldest));
+    }
   }
 
   // To a reader, or, when all are busy, the refusal at once: better than a wait without end in sight.
@@ -415,6 +485,7 @@ class HttpListener::Implementation {
   // connection and could cost it the answer.
   void Refuse(Client client) {
     const int socket = client.socket.Number();
+    client.received = {};
     const bool isOpen = Drain(socket);
     send(socket, refusalExchange.data(), refusalExchange.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     shutdown(socket, SHUT_WR);
@@ -430,8 +501,11 @@ class HttpListener::Implementation {
   const Descriptor stopSignal{eventfd(0, EFD_CLOEXEC)};
   const Descriptor listening;
   // In the order in which they came.
-  std::deque<Client> silent, refused;
+  std::deque<Client> reading, refused;
   bool isRefusing = false;
+  bool isShortOfDescriptors = false;
+  // When to try again to take clients in, after the process had no descriptor to spare.
+  std::optional<Steady::time_point> acceptPauseEnd;
   Readers readers{handler, refusal, listening.Number(), stopSignal.Number()};
 };
 

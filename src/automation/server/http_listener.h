@@ -16,9 +16,11 @@ struct HttpContext {
   std::function<std::optional<std::string>()> readBody;
 };
 
-// Serves HTTP on the loopback interface. The caller's thread takes the clients in; each that has spoken is
-// read and answered on a thread of its own, so that a slow one holds up no other. What a client can cost in
-// time and memory is bounded, and what a web page could have sent never reaches the handler.
+// Serves HTTP on the loopback interface. The caller's thread takes the clients in and gathers the bytes of
+// every request until it is whole; only then is it handed to a reader, a thread that reads those bytes and
+// answers, so that however many clients send slowly, none holds up a client that sends its request whole.
+// What a client can cost in time, memory and descriptors is bounded, and what a web page could have sent
+// never reaches the handler.
 class HttpListener {
  public:
   // Gives the text of the answer, or throws to refuse; the reason is logged. Several threads call it at once.
@@ -26,7 +28,7 @@ class HttpListener {
 
   static constexpr const char* kHost = "127.0.0.1";
   static constexpr size_t kLargestBody = 1 << 20;
-  // Clients that are read or wait for their answer at one time. One more gets the refusal at once.
+  // Whole requests that are read or wait for their answer at one time. One more gets the refusal at once.
   static constexpr size_t kMostWaiting = 8;
 
   // `refusal` answers whatever the handler does not. Throws when the port cannot be had.
@@ -34,7 +36,7 @@ class HttpListener {
   ~HttpListener();
 
   // Waits until clients come, speak or fall silent, and deals with them; false once the listener is stopped.
-  // Throws when it is broken.
+  // Throws when it is broken; running out of descriptors is not that, and only delays the next clients.
   bool TakeClients();
   // Any thread may call this. It ends every wait for a client, now and later.
   void Stop();
