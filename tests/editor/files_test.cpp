@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "core/data/data_container.h"
 #include "editor/files/level_export.h"
@@ -150,6 +152,36 @@ TEST(EditorFiles, RefusesALevelFolderThatLeadsOutOfTheDataFolder) {
   fs::create_directory_symlink("kept", designer.files.LevelFolder());
   designer.Click("save");
   EXPECT_TRUE(fs::is_regular_file(designer.files.Path() / "kept/1.txt"));
+}
+
+TEST(EditorFiles, WritesNothingOutsideWhileTheLevelFolderIsTurnedOutward) {
+  const Project project;
+  const TempDir outside;
+  const fs::path levels = project.files.LevelFolder();
+  fs::create_directories(project.files.Path() / "kept");
+  fs::create_directory_symlink("kept", levels);
+  std::atomic<bool> isDone = false;
+  std::thread turner([&] {
+    const fs::path turned = levels.string() + ".turned";
+    for (bool isOutward = true; !isDone; isOutward = !isOutward) {
+      fs::create_directory_symlink(isOutward ? outside.Path() : fs::path("kept"), turned);
+      fs::rename(turned, levels);
+    }
+  });
+  int refused = 0;
+  constexpr int kSaves = 400;
+  for (int save = 0; save < kSaves; ++save) {
+    try {
+      project.files.SaveLevel(1 + save % 2, Data::Level{.width = 10, .height = 3});
+    } catch (const Data::FormatError&) {
+      ++refused;
+    }
+  }
+  isDone = true;
+  turner.join();
+  EXPECT_TRUE(fs::is_empty(outside.Path()));
+  EXPECT_GT(refused, 0) << "the folder led outward at some saves";
+  EXPECT_LT(refused, kSaves) << "and inward at others";
 }
 
 TEST(EditorFiles, PackagesKeepTheirRangesAroundAMissingLevel) {
