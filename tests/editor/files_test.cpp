@@ -83,6 +83,9 @@ TEST(EditorFiles, AFailureNamesTheFileAndLeavesTheBoardAndTheFileAlone) {
     EXPECT_EQ(designer.LevelText(2), damaged);
   }
 
+  Data::WriteWholeFile(designer.files.LevelPath(2), sound);
+  designer.Editor().OpenLevel(2);
+  designer.Place(4, 0);
   fs::remove(designer.files.LevelPath(2));
   fs::create_directory(designer.files.LevelPath(2));
   designer.Click("save");
@@ -182,6 +185,38 @@ TEST(EditorFiles, WritesNothingOutsideWhileTheLevelFolderIsTurnedOutward) {
   EXPECT_TRUE(fs::is_empty(outside.Path()));
   EXPECT_GT(refused, 0) << "the folder led outward at some saves";
   EXPECT_LT(refused, kSaves) << "and inward at others";
+}
+
+TEST(EditorFiles, SaveLeavesALevelFileThatItCouldNotOpenAsItIs) {
+  Designer designer;
+  SaveLevels(designer, {1});
+  const fs::path refused = designer.files.LevelPath(2);
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"33 deep", [&] { Data::WriteWholeFile(refused, std::string(33, '[') + std::string(33, ']')); }},
+      {"17 MB",
+       [&] {
+         std::ofstream{refused};
+         fs::resize_file(refused, 17 << 20);
+       }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(refused.c_str(), 0600), 0); }}};
+  for (const auto& [name, arrange] : cases) {
+    designer.Editor().OpenLevel(1);
+    arrange();
+    const auto size = [&] { return fs::is_regular_file(refused) ? fs::file_size(refused) : 0; };
+    const std::pair before(fs::status(refused).type(), size());
+    designer.ExpectError("2.txt");
+    designer.Click("next");
+    EXPECT_THAT(designer.Status(), HasSubstr("levels/2.txt: ")) << name;
+
+    designer.Click("save");
+    EXPECT_THAT(designer.Status(), HasSubstr("Level 2 was not opened, so Save leaves")) << name;
+    EXPECT_EQ(std::pair(fs::status(refused).type(), size()), before) << name;
+    fs::remove(refused);
+  }
+
+  // Without the file, the board is saved in its place, as on any number without one.
+  designer.Click("save");
+  EXPECT_EQ(designer.LevelText(2), designer.LevelText(1));
 }
 
 TEST(EditorFiles, PackagesKeepTheirRangesAroundAMissingLevel) {
