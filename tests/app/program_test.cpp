@@ -81,7 +81,7 @@ TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
     const fs::path data = folder / "shared/data", config = folder / "config/cardmere/config.json";
     fs::create_directories(data);
     ASSERT_TRUE(
-        engine::files::Replace(config, R"({"userLevel": 536870912})", engine::files::Access::OWNER_ONLY));
+        engine::files::Replace(config, R"({"userLevel": 67109888})", engine::files::Access::OWNER_ONLY));
     test.arrange(data, config);
     std::vector<std::string> arguments{"--data-dir", data};
     arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());

@@ -109,11 +109,11 @@ std::optional<std::string> OpenFolder::Read(const std::string& name, size_t limi
 
 // The new content goes to a draft of its own, made afresh, which then takes the name.
 bool OpenFolder::Replace(const std::string& name, std::string_view content, Access access) const {
+  if (!IsOpen() || !IsBareName(name)) return false;
   const std::string draft = name + ".new";
-  if (!IsOpen() || !IsBareName(name) ||
-      !WriteNew(descriptor, draft, content, access == Access::OWNER_ONLY ? 0600 : 0644) ||
+  if (!WriteNew(descriptor, draft, content, access == Access::OWNER_ONLY ? 0600 : 0644) ||
       renameat(descriptor, draft.c_str(), descriptor, name.c_str()) != 0) {
-    if (IsOpen()) unlinkat(descriptor, draft.c_str(), 0);
+    unlinkat(descriptor, draft.c_str(), 0);
     return false;
   }
   // A new name is on disk only once its folder is.
