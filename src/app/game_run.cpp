@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/sdl_fonts.h"
 #include "engine/storage/log_file.h"
+#include "engine/storage/owner_check.h"
 #include "engine/storage/resources.h"
 #include "scenes/content.h"
 
@@ -24,12 +25,32 @@ std::vector<fs::path> ResourceFolders(const Options& options) {
   return folders;
 }
 
+void RefuseUnsafe(const fs::path& folder, std::string_view name) {
+  if (const auto why = engine::files::WhyOthersMayChange(folder)) {
+    throw UnsafeFolder(fmt::format("the {} {} cannot be used, because {}", name, folder.string(), *why));
+  }
+}
+
+// The folder of this run, once it is known to be the player's alone. The editor's lies in the data folder,
+// which the game makes it in, so it is no link.
+const fs::path& CheckedDataFolder(const Settings& asked, const Settings& ofRun) {
+  RefuseUnsafe(asked.dataDir, "data folder");
+  if (ofRun.dataDir == asked.dataDir) return ofRun.dataDir;
+  if (std::error_code error; fs::is_symlink(ofRun.dataDir, error)) {
+    throw UnsafeFolder(fmt::format("the editor's data folder {} cannot be used, because it is a link",
+                                   ofRun.dataDir.string()));
+  }
+  RefuseUnsafe(ofRun.dataDir, "editor's data folder");
+  return ofRun.dataDir;
+}
+
 }  // namespace
 
 GameRun::GameRun(const Options& options, uint64_t seed, DateTime utcNow)
     : settings(SettingsOfRun(options.settings)),
       lock(settings.dataDir),
-      logFile(engine::LogToFile(settings.dataDir / "cardmere.log")),
+      // The lock makes the folder; only then can it be checked.
+      logFile(engine::LogToFile(CheckedDataFolder(options.settings, settings) / "cardmere.log")),
       running(seed, utcNow) {
   Settings::Current() = settings;
   engine::Screen::SetWindowSize(options.width, options.height);

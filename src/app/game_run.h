@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "app/options.h"
 #include "engine/base/log.h"
@@ -8,8 +9,15 @@
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/sqlite_pref_store.h"
 
+// A data folder that others than the player may change, who could then put links in the place of its files.
+// The program refuses it as it refuses a bad option.
+struct UnsafeFolder : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
 // One run of the game, put together: data folder, engine, saved state, services and content. The program
-// and the tests both start the game through this. Throws std::runtime_error when it cannot start.
+// and the tests both start the game through this. Throws UnsafeFolder, or std::runtime_error when it cannot
+// start.
 class GameRun {
  public:
   GameRun(const Options& options, uint64_t seed, engine::DateTime utcNow);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/game_run.h"
 #include "app/main_loop.h"
 #include "app/options.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   }
   try {
     return options ? RunGame(*options) : 0;
+  } catch (const UnsafeFolder& problem) {
+    return Report(problem, kBadUsage);
   } catch (const std::exception& problem) {
     return Report(problem, kFailure);
   }

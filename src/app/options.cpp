@@ -7,6 +7,7 @@
 #include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
+#include "engine/storage/owner_check.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ fs::path XdgFolder(const char* variable, const char* belowHome) {
 void ApplyConfigFile(Settings& settings, const fs::path& file) {
   const auto content = engine::files::Read(file);
   if (!content) throw std::invalid_argument(fmt::format("{} cannot be read", file.string()));
+  // Settings turn on the automation server, among others.
+  if (const auto why = engine::files::WhyOthersMayChange(file)) {
+    throw std::invalid_argument(fmt::format("{} cannot be used, because {}", file.string(), *why));
+  }
   const auto config = engine::ParseJson(*content, false);
   if (!config.is_object()) throw std::invalid_argument(fmt::format("{} is not a JSON object", file.string()));
   for (const auto& [key, value] : config.items()) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -8,8 +9,11 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::DateTime;
 using testing::HasSubstr;
+
+constexpr uid_t kNobody = 65534;
 
 TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
@@ -41,6 +45,62 @@ TEST(Program, AnswersBadUsageWithOneLineAndStatusTwo) {
     Process program(arguments);
     EXPECT_EQ(program.Wait(), 2) << piece;
     EXPECT_THAT(program.Output(), HasSubstr(piece));
+    EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
+  }
+}
+
+// Another user could put links in the place of the game's files there, or settings of their own.
+TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& data, const fs::path& config)> arrange;
+    std::vector<std::string> arguments;
+    const char* piece;
+    bool needsRoot = false;
+  };
+  const auto give = [](const fs::path& path) { ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0); };
+  const Case cases[] = {
+      {"a data folder that anyone may write",
+       [](const fs::path& data, auto&) { fs::permissions(data, fs::perms::all); },
+       {},
+       "others than its owner may write it"},
+      {"a data folder of another user",
+       [&](const fs::path& data, auto&) { give(data); },
+       {},
+       "it belongs to another user",
+       true},
+      {"a data folder below one that anyone may write",
+       [](const fs::path& data, auto&) { fs::permissions(data.parent_path(), fs::perms::all); },
+       {},
+       "may change the folder"},
+      {"an editor's data folder that is a link",
+       [](const fs::path& data, auto&) { fs::create_directory_symlink(data.parent_path(), data / "editor"); },
+       {"--editor", SourceDir() / "assets"},
+       "it is a link"},
+      {"a configuration folder that anyone may write",
+       [](auto&, const fs::path& config) { fs::permissions(config.parent_path(), fs::perms::all); },
+       {},
+       "may change the folder"},
+      {"a configuration file of another user",
+       [&](auto&, const fs::path& config) { give(config); },
+       {},
+       "it belongs to another user",
+       true}};
+  for (const Case& test : cases) {
+    if (test.needsRoot && geteuid() != 0) continue;
+    const TempDir folder;
+    const fs::path data = folder / "shared/data", config = folder / "config/cardmere/config.json";
+    fs::create_directories(data);
+    ASSERT_TRUE(
+        engine::files::Replace(config, R"({"userLevel": 67109888})", engine::files::Access::OWNER_ONLY));
+    test.arrange(data, config);
+    std::vector<std::string> arguments{"--data-dir", data};
+    arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+
+    // Without a display, a program that took the folder would stop with status 1.
+    Process program(arguments, {"XDG_CONFIG_HOME=" + (folder / "config").string()});
+    EXPECT_EQ(program.Wait(), 2) << test.name;
+    EXPECT_THAT(program.Output(), HasSubstr(test.piece)) << test.name;
     EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
   }
 }

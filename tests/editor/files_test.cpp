@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "core/data/data_container.h"
 #include "editor/files/level_export.h"
@@ -81,6 +83,9 @@ TEST(EditorFiles, AFailureNamesTheFileAndLeavesTheBoardAndTheFileAlone) {
     EXPECT_EQ(designer.LevelText(2), damaged);
   }
 
+  Data::WriteWholeFile(designer.files.LevelPath(2), sound);
+  designer.Editor().OpenLevel(2);
+  designer.Place(4, 0);
   fs::remove(designer.files.LevelPath(2));
   fs::create_directory(designer.files.LevelPath(2));
   designer.Click("save");
@@ -150,6 +155,68 @@ TEST(EditorFiles, RefusesALevelFolderThatLeadsOutOfTheDataFolder) {
   fs::create_directory_symlink("kept", designer.files.LevelFolder());
   designer.Click("save");
   EXPECT_TRUE(fs::is_regular_file(designer.files.Path() / "kept/1.txt"));
+}
+
+TEST(EditorFiles, WritesNothingOutsideWhileTheLevelFolderIsTurnedOutward) {
+  const Project project;
+  const TempDir outside;
+  const fs::path levels = project.files.LevelFolder();
+  fs::create_directories(project.files.Path() / "kept");
+  fs::create_directory_symlink("kept", levels);
+  std::atomic<bool> isDone = false;
+  std::thread turner([&] {
+    const fs::path turned = levels.string() + ".turned";
+    for (bool isOutward = true; !isDone; isOutward = !isOutward) {
+      fs::create_directory_symlink(isOutward ? outside.Path() : fs::path("kept"), turned);
+      fs::rename(turned, levels);
+    }
+  });
+  int refused = 0;
+  constexpr int kSaves = 400;
+  for (int save = 0; save < kSaves; ++save) {
+    try {
+      project.files.SaveLevel(1 + save % 2, Data::Level{.width = 10, .height = 3});
+    } catch (const Data::FormatError&) {
+      ++refused;
+    }
+  }
+  isDone = true;
+  turner.join();
+  EXPECT_TRUE(fs::is_empty(outside.Path()));
+  EXPECT_GT(refused, 0) << "the folder led outward at some saves";
+  EXPECT_LT(refused, kSaves) << "and inward at others";
+}
+
+TEST(EditorFiles, SaveLeavesALevelFileThatItCouldNotOpenAsItIs) {
+  Designer designer;
+  SaveLevels(designer, {1});
+  const fs::path refused = designer.files.LevelPath(2);
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"33 deep", [&] { Data::WriteWholeFile(refused, std::string(33, '[') + std::string(33, ']')); }},
+      {"17 MB",
+       [&] {
+         std::ofstream{refused};
+         fs::resize_file(refused, 17 << 20);
+       }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(refused.c_str(), 0600), 0); }}};
+  for (const auto& [name, arrange] : cases) {
+    designer.Editor().OpenLevel(1);
+    arrange();
+    const auto size = [&] { return fs::is_regular_file(refused) ? fs::file_size(refused) : 0; };
+    const std::pair before(fs::status(refused).type(), size());
+    designer.ExpectError("2.txt");
+    designer.Click("next");
+    EXPECT_THAT(designer.Status(), HasSubstr("levels/2.txt: ")) << name;
+
+    designer.Click("save");
+    EXPECT_THAT(designer.Status(), HasSubstr("Level 2 was not opened, so Save leaves")) << name;
+    EXPECT_EQ(std::pair(fs::status(refused).type(), size()), before) << name;
+    fs::remove(refused);
+  }
+
+  // Without the file, the board is saved in its place, as on any number without one.
+  designer.Click("save");
+  EXPECT_EQ(designer.LevelText(2), designer.LevelText(1));
 }
 
 TEST(EditorFiles, PackagesKeepTheirRangesAroundAMissingLevel) {

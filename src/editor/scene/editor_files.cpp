@@ -63,6 +63,10 @@ bool EditorSceneHandler::HasUnsavedChanges() const {
 
 void EditorSceneHandler::SaveLevel() {
   Attempt([this] {
+    // A file that could not be opened, or that came after the board, is not the board's to replace.
+    if ((!stored || stored->number != levelIndex) && Folder().HasLevel(levelIndex)) {
+      return status->Warn("editor_not_opened", levelIndex, Shortened(Folder().LevelPath(levelIndex)));
+    }
     const Data::Level level = ToRecord();
     Folder().SaveLevel(levelIndex, level);
     stored = {levelIndex, level};

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "services/device/local_device.h"

@@ -7,9 +7,10 @@
 namespace Data {
 namespace {
 
+namespace fs = std::filesystem;
+
 template <class Value>
-Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) {
-  const std::string text = ReadWholeFile(path);
+Value Parse(const std::string& text, const fs::path& path, Value (*read)(std::string_view)) {
   try {
     return read(text);
   } catch (const FormatError& error) {
@@ -19,46 +20,47 @@ Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) {
 
 }  // namespace
 
-AuthoringFolder::AuthoringFolder(const std::filesystem::path& dataFolder, const std::string& postfix)
+AuthoringFolder::AuthoringFolder(const fs::path& dataFolder, const std::string& postfix)
     : dataFolder_(dataFolder), folder_(dataFolder / "Data" / "text" / postfix) {
   if (postfix == ".." || postfix.find_first_of(std::string_view("/\\\0", 3)) != postfix.npos) {
     throw FormatError("'" + postfix + "' cannot be the name of a data set");
   }
 }
 
-void AuthoringFolder::RefuseLinkOut(const std::filesystem::path& folder) const {
-  std::error_code folderError, dataFolderError;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(folder, folderError);
-  const std::filesystem::path relative =
-      real.lexically_relative(std::filesystem::weakly_canonical(dataFolder_, dataFolderError));
-  if (folderError || dataFolderError || relative.empty() || *relative.begin() == "..") {
-    throw FormatError(folder.string() + " leads out of the data folder");
-  }
+engine::files::OpenFolder AuthoringFolder::OpenInside(const fs::path& folder) const {
+  engine::files::OpenFolder opened(folder);
+  if (!opened.IsOpen()) throw FormatError(folder.string() + " cannot be opened");
+  if (!opened.LiesIn(dataFolder_)) throw FormatError(folder.string() + " leads out of the data folder");
+  return opened;
 }
 
-std::filesystem::path AuthoringFolder::LevelPath(int number) const {
+template <class Value>
+Value AuthoringFolder::Load(const fs::path& path, Value (*read)(std::string_view)) const {
+  return Parse(ReadWholeFile(OpenInside(path.parent_path()), path), path, read);
+}
+
+void AuthoringFolder::Save(const fs::path& path, std::string_view content) const {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  WriteWholeFile(OpenInside(path.parent_path()), path, content);
+}
+
+fs::path AuthoringFolder::LevelPath(int number) const {
   return LevelFolder() / (std::to_string(number) + ".txt");
 }
 
 bool AuthoringFolder::HasLevel(int number) const {
   std::error_code ignored;
-  return std::filesystem::exists(LevelPath(number), ignored);
+  return fs::exists(LevelPath(number), ignored);
 }
 
-Level AuthoringFolder::LoadLevel(int number) const {
-  RefuseLinkOut(LevelFolder());
-  return Load(LevelPath(number), ReadLevel);
-}
+Level AuthoringFolder::LoadLevel(int number) const { return Load(LevelPath(number), ReadLevel); }
 
 void AuthoringFolder::SaveLevel(int number, const Level& level) const {
-  RefuseLinkOut(LevelFolder());
-  WriteWholeFile(LevelPath(number), WriteLevelFile(level));
+  Save(LevelPath(number), WriteLevelFile(level));
 }
 
-PackInfo AuthoringFolder::LoadPackInfo() const {
-  RefuseLinkOut(folder_);
-  return Load(PackInfoPath(), ReadPackInfo);
-}
+PackInfo AuthoringFolder::LoadPackInfo() const { return Load(PackInfoPath(), ReadPackInfo); }
 
 std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
   std::vector<Pack> packs(info.names.size());
@@ -81,13 +83,10 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
   return packs;
 }
 
-void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const {
-  RefuseLinkOut(folder_);
-  WriteWholeFile(PackPath(), WritePacks(packs));
-}
+void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const { Save(PackPath(), WritePacks(packs)); }
 
-std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) {
-  return Load(file, ReadLevelInfos);
+std::vector<LevelInfo> LoadLevelInfos(const fs::path& file) {
+  return Parse(ReadWholeFile(file), file, ReadLevelInfos);
 }
 
 }  // namespace Data

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/format/authoring_text.h"
+#include "engine/storage/files.h"
 
 namespace Data {
 
@@ -33,8 +34,12 @@ class AuthoringFolder {
   void SavePacks(const std::vector<Pack>& packs) const;
 
  private:
-  // Throws unless the folder, links followed, lies in the data folder.
-  void RefuseLinkOut(const std::filesystem::path& folder) const;
+  // Opens the folder once, and throws unless it lies in the data folder, links followed. What goes through it
+  // stays there, however its path is turned elsewhere meanwhile.
+  engine::files::OpenFolder OpenInside(const std::filesystem::path& folder) const;
+  template <class Value>
+  Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) const;
+  void Save(const std::filesystem::path& path, std::string_view content) const;
 
   std::filesystem::path dataFolder_;
   std::filesystem::path folder_;

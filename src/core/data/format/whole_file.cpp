@@ -19,16 +19,31 @@ std::string WhyUnread(const fs::path& path) {
   return "cannot be read";
 }
 
-}  // namespace
-
-std::string ReadWholeFile(const fs::path& path) {
-  std::optional<std::string> content = engine::files::Read(path, kLargestFile);
+std::string Checked(std::optional<std::string> content, const fs::path& path) {
   if (!content) throw FormatError(path.string() + ": " + WhyUnread(path));
   return std::move(*content);
 }
 
+void Checked(bool isWritten, const fs::path& path) {
+  if (!isWritten) throw FormatError(path.string() + ": cannot be written");
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path) {
+  return Checked(engine::files::Read(path, kLargestFile), path);
+}
+
 void WriteWholeFile(const fs::path& path, std::string_view content) {
-  if (!engine::files::Replace(path, content)) throw FormatError(path.string() + ": cannot be written");
+  Checked(engine::files::Replace(path, content), path);
+}
+
+std::string ReadWholeFile(const engine::files::OpenFolder& folder, const fs::path& path) {
+  return Checked(folder.Read(path.filename(), kLargestFile), path);
+}
+
+void WriteWholeFile(const engine::files::OpenFolder& folder, const fs::path& path, std::string_view content) {
+  Checked(folder.Replace(path.filename(), content), path);
 }
 
 }  // namespace Data

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/files.h"
+
 namespace Data {
 
 constexpr size_t kLargestFile = size_t{16} << 20;
@@ -13,5 +15,9 @@ constexpr size_t kLargestFile = size_t{16} << 20;
 std::string ReadWholeFile(const std::filesystem::path& path);
 // Creates missing folders. An existing file is replaced only once the new one is complete.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
+// The same, through a folder that was opened once; `path` names the file in it.
+std::string ReadWholeFile(const engine::files::OpenFolder& folder, const std::filesystem::path& path);
+void WriteWholeFile(const engine::files::OpenFolder& folder, const std::filesystem::path& path,
+                    std::string_view content);
 
 }  // namespace Data
