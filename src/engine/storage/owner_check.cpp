@@ -1,15 +1,43 @@
 #include "engine/storage/owner_check.h"
 
 #include <fmt/core.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string_view>
+#include <vector>
 
 namespace engine::files {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsWritableByOthers(const struct stat& about) { return (about.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// A group named after the player that lists no one else, which is how systems with a group for each user
+// make every user's files: writable by that group is writable by the player alone.
+bool IsThePlayersOwnGroup(gid_t id) {
+  if (id != getegid()) return false;
+  std::vector<char> buffer(16384);
+  passwd player{};
+  passwd* foundPlayer = nullptr;
+  group found{};
+  group* foundGroup = nullptr;
+  if (getpwuid_r(geteuid(), &player, buffer.data(), buffer.size() / 2, &foundPlayer) != 0 || !foundPlayer ||
+      getgrgid_r(id, &found, buffer.data() + buffer.size() / 2, buffer.size() / 2, &foundGroup) != 0 ||
+      !foundGroup || std::string_view(found.gr_name) != player.pw_name) {
+    return false;
+  }
+  for (char** member = found.gr_mem; *member; ++member) {
+    if (std::string_view(*member) != player.pw_name) return false;
+  }
+  return true;
+}
+
+bool IsWritableByOthers(const struct stat& about) {
+  if ((about.st_mode & S_IWOTH) != 0) return true;
+  return (about.st_mode & S_IWGRP) != 0 && !IsThePlayersOwnGroup(about.st_gid);
+}
 
 bool IsThePlayersOrTheSystems(const struct stat& about) {
   return about.st_uid == geteuid() || about.st_uid == 0;
