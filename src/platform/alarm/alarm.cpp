@@ -10,7 +10,7 @@
 namespace Tarnwick {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
 
 constexpr const char* kListKey = "Alarm";
 
