@@ -291,7 +291,10 @@ TEST_P(DamagedValue, ComesBackFromTheLastGoodCopyAndNeverBecomesIt) {
   lobby::ComeBack(game);
   ASSERT_TRUE(GetParam().isSound());
   const std::string key = GetParam().key;
-  for (const std::string& damaged : DamagedForms(Prefs::GetString(key))) {
+  std::vector<std::string> forms = DamagedForms(Prefs::GetString(key));
+  // Once more, for the copy that the last two starts have left.
+  forms.push_back(forms.front());
+  for (const std::string& damaged : forms) {
     game.Setup().onEveryStart = [&game, &key, damaged] { StoreInFile(game, key, damaged); };
     lobby::ComeBack(game);
     game.Setup().onEveryStart = nullptr;
