@@ -50,6 +50,7 @@ TEST(JsonText, AnOrderedObjectKeepsItsMembersInOrderAsTheLibrarysOwnDoes) {
     ours.erase(ours.begin()), theirs.erase(theirs.begin());
     ours.update({{"c", 5}, {"e", 6}}), theirs.update({{"c", 5}, {"e", 6}});
     const engine::OrderedJson copy = ours;
+    EXPECT_EQ(copy, ours);
     EXPECT_EQ(copy.dump(), theirs.dump());
     for (const auto& [key, value] : theirs.items()) EXPECT_EQ(copy.at(key).dump(), value.dump()) << key;
     EXPECT_FALSE(copy.contains("b"));
