@@ -5,6 +5,7 @@
 
 #include "bot/campaign_player.h"
 #include "core/data/data_container.h"
+#include "core/data/format/authoring_text.h"
 #include "core/data/format/data_builder.h"
 #include "engine/render/draw_list.h"
 #include "support/level_game.h"
@@ -137,6 +138,25 @@ BENCHMARK(LoadOfTheDatabase)
     ->Args({1250})
     ->Args({2500})
     ->Args({5000})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A level file that someone has padded with members that no level has, as wide as a hostile file may be.
+void ReadingAWideLevelFile(benchmark::State& state) {
+  std::string text = Data::WriteLevelFile(Data::Level());
+  text.pop_back();
+  for (int i = 0; i < state.range(0); ++i) text += fmt::format(R"(,"k{}":{})", i, i);
+  text += "}";
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Data::ReadLevel(text));
+  state.SetComplexityN(state.range(0));
+  state.SetLabel(fmt::format("{} kB", text.size() / 1000));
+}
+BENCHMARK(ReadingAWideLevelFile)
+    ->ArgName("members")
+    ->Args({12'500})
+    ->Args({25'000})
+    ->Args({50'000})
+    ->Args({100'000})
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "services/settings.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
 
 Json ToJson(const EventFields& fields) {
   Json object = Json::object();

@@ -11,6 +11,7 @@
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/pref_store.h"
+#include "engine/storage/sqlite_pref_store.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/wallet.h"
 #include "platform/core/context.h"
@@ -247,6 +248,77 @@ TEST(Startup, OnlyASaveThatAStartHasReadIsKeptForRestoring) {
   EXPECT_EQ(FirstScene(game), "MainScene");
   EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers);
 }
+
+// A stored value that someone outside has damaged, in each of the ways that it fails to read, as a sound one
+// with that damage inside: cut short, too deep, a number beyond a double, a byte that is no UTF-8, a NUL.
+std::vector<std::string> DamagedForms(const std::string& sound) {
+  const std::string opening = sound.starts_with('{') ? R"({"x":)" : "[";
+  std::vector<std::string> forms{sound.substr(0, sound.size() - 4)};
+  for (const std::string& inside : {std::string(32, '[') + std::string(32, ']'), std::string("1e400"),
+                                    std::string("\"\xff\""), std::string("\"\0\"", 3)})
+    forms.push_back(opening + inside + "," + sound.substr(1));
+  return forms;
+}
+
+// Writes into the file as something outside would, before the game has read it.
+void StoreInFile(const Game& game, const std::string& key, const std::string& text) {
+  const std::filesystem::path file = game.DataDir() / "prefs.sqlite";
+  Prefs::Open(nullptr);
+  ASSERT_TRUE(engine::OpenSqlitePrefStore(file).store->Write({{key, text}}, true));
+  Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+}
+
+struct StoredValue {
+  std::string key;
+  // Whether the game shows what the sound value holds.
+  std::function<bool()> isSound;
+
+  friend void PrintTo(const StoredValue& value, std::ostream* out) { *out << value.key; }
+};
+
+// A player with 12,345 coins who has cleared four levels.
+void StoreTheSoundSave() {
+  lobby::SaveProgress(0, 4);
+  Prefs::SetString("wallet_inventory", R"(["coin", 12345, "ticket", 2])");
+}
+
+class DamagedValue : public testing::TestWithParam<StoredValue> {};
+
+// The start that meets the damage takes the last good copy's value, and is not kept as the last good copy
+// itself; so the value survives every form of damage, one after the other, each over two starts.
+TEST_P(DamagedValue, ComesBackFromTheLastGoodCopyAndNeverBecomesIt) {
+  Game game = lobby::AtHome(lobby::ReturningPlayer(StoreTheSoundSave));
+  lobby::ComeBack(game);
+  ASSERT_TRUE(GetParam().isSound());
+  const std::string key = GetParam().key;
+  std::vector<std::string> forms = DamagedForms(Prefs::GetString(key));
+  // Once more, for the copy that the last two starts have left.
+  forms.push_back(forms.front());
+  for (const std::string& damaged : forms) {
+    game.Setup().onEveryStart = [&game, &key, damaged] { StoreInFile(game, key, damaged); };
+    lobby::ComeBack(game);
+    game.Setup().onEveryStart = nullptr;
+    EXPECT_TRUE(GetParam().isSound()) << testing::PrintToString(damaged);
+    lobby::ComeBack(game);
+    EXPECT_TRUE(GetParam().isSound()) << testing::PrintToString(damaged);
+  }
+}
+
+const Data::Level& ThirdLevel() { return DataContainer::Data().packs[0].levels[2]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, DamagedValue,
+    testing::Values(
+        StoredValue{"wallet_inventory", [] { return Wallet::GetItemCount("coin") == 12345; }},
+        StoredValue{"gameData", [] { return Save().currentLevelIndex == 4 && Save().itemMigration; }},
+        StoredValue{"packs.0.levels.2",
+                    [] { return ThirdLevel().record().isClear && *Director::totalStarCount == 8; }},
+        StoredValue{"InterstitialZone", [] { return AdManager::Config() && AdManager::Config()->zoneList; }}),
+    [](const testing::TestParamInfo<StoredValue>& stored) {
+      std::string name = stored.param.key;
+      std::erase(name, '.');
+      return name;
+    });
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {
   Game game = StartedGame();

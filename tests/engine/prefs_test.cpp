@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/engine_fixture.h"
@@ -23,6 +24,12 @@ class Preferences : public EngineTest {
     Prefs::Open(std::move(opened.store));
     Prefs::KeepAsLastGood();
     return opened.recovery;
+  }
+
+  // As something outside the game would.
+  void StoreInFile(const engine::PrefChanges& changes) {
+    Prefs::Open(nullptr);
+    ASSERT_TRUE(engine::OpenSqlitePrefStore(file).store->Write(changes, true));
   }
 
   void Overwrite(const std::filesystem::path& path, std::string_view content) {
@@ -99,6 +106,49 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   Overwrite(folder / "prefs.sqlite.good", garbage);
   EXPECT_EQ(Reopen(), PrefRecovery::STARTED_AFRESH);
   EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+// A reader that takes only a JSON array, and answers its length.
+std::optional<size_t> ListLength(std::string_view text) {
+  const auto list = nlohmann::json::parse(text, nullptr, false);
+  return list.is_array() ? std::optional(list.size()) : std::nullopt;
+}
+
+// A start reads the value, flushes and asks to keep its save.
+TEST_F(Preferences, AValueThatCannotBeReadComesBackFromTheLastGoodCopyOrIsRemoved) {
+  struct Case {
+    std::optional<engine::PrefValue> lastGood, stored;
+    std::optional<size_t> read;
+    std::optional<std::string> storedAfter;
+    bool isKept;
+  };
+  const std::string sound = "[1, 2]";
+  const Case cases[] = {
+      {sound, sound, 2, sound, true},
+      {sound, "[1, 2", 2, sound, false},
+      {sound, int64_t{3}, 2, sound, false},
+      {"[1, ", "[1, 2", std::nullopt, std::nullopt, false},
+      {std::nullopt, "[1, 2", std::nullopt, std::nullopt, false},
+      {sound, std::nullopt, std::nullopt, std::nullopt, true},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove(folder / "prefs.sqlite.good");
+    StoreInFile({{"list", test.lastGood}, {"coins", std::nullopt}});
+    if (test.lastGood) Reopen();
+    StoreInFile({{"list", test.stored}, {"coins", int64_t{7}}});
+
+    Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+    EXPECT_EQ(Prefs::ReadString("list", ListLength), test.read);
+    Prefs::Flush();
+    Prefs::KeepAsLastGood();
+    EXPECT_EQ(Prefs::HasKey("list") ? std::optional(Prefs::GetString("list")) : std::nullopt,
+              test.storedAfter);
+
+    // The last good copy holds the coins only where this save was kept.
+    Overwrite(file, "damaged");
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), test.isKept ? 7 : 0);
+  }
 }
 
 // The disk may have no room for a new file, or room for a part of one.

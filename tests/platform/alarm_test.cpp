@@ -71,6 +71,18 @@ TEST_F(Alarms, AStaleMarkerNeverCancelsAnotherKeysNotification) {
   EXPECT_THAT(TitlesOnDevice(), ElementsAre("sale", "daily"));
 }
 
+// Only the list knows what the device holds, so a lost list would leave those notifications to come.
+TEST_F(Alarms, ADamagedListComesBackFromTheLastGoodCopyAndItsNotificationsCanBeCancelled) {
+  for (const char* key : {"a", "b", "c"}) Register(key);
+  Prefs::KeepAsLastGood();
+  Prefs::SetString("Alarm", Prefs::GetString("Alarm").substr(0, 30));
+  Prefs::Flush();
+  game.KillAndRestart();
+
+  Alarm::AllUnregister();
+  EXPECT_THAT(TitlesOnDevice(), IsEmpty());
+}
+
 TEST_F(Alarms, AnUnreadableListCountsAsEmpty) {
   for (const char* stored : {"", "[{", "7", R"([{"index": "one"}])", "[null]"}) {
     Prefs::SetString("Alarm", stored);

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 std::ostream& operator<<(std::ostream& out, const WrittenEvent& event) {
   return out << event.name << "(" << text::Join(event.values, ", ") << ")";
 }
@@ -11,7 +13,7 @@ std::vector<WrittenEvent> ReadEvents(const Game& game, std::string_view file) {
   std::vector<WrittenEvent> events;
   std::ifstream lines(game.DataDir() / file);
   for (std::string line; std::getline(lines, line);) {
-    const auto json = nlohmann::ordered_json::parse(line);
+    const auto json = engine::OrderedJson::parse(line);
     WrittenEvent& event = events.emplace_back(json.at("name"));
     for (const auto& value : json.at("params")) event.values.push_back(value);
     json.at("params").get_to(event.params);

@@ -3,6 +3,7 @@
 
 #include "automation/requests/requests.h"
 #include "automation/server/server.h"
+#include "engine/base/json_text.h"
 #include "engine/objects/world.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/dizud_izuv_context.h"
@@ -15,7 +16,7 @@ namespace TNA::Requests {
 namespace {
 
 using namespace Tarnwick::Promotion;
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
 
 JobResponse Report(const Json& report) {
   return Responses::StringResponse(report.dump(-1, ' ', false, Json::error_handler_t::replace));

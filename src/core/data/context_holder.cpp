@@ -10,7 +10,7 @@
 
 namespace {
 
-using Stored = nlohmann::ordered_json;
+using Stored = engine::OrderedJson;
 
 // Each of these visits a record's fields in their stored order.
 void VisitFields(Data::SaveData::Record& record, auto visit) {

@@ -8,7 +8,7 @@
 namespace Json {
 namespace {
 
-using Document = nlohmann::ordered_json;
+using Document = engine::OrderedJson;
 
 std::string Below(const std::string& path, const std::string& step) {
   return path.empty() ? step : path + "." + step;

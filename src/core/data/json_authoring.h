@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 
+#include "engine/base/json_text.h"
 #include "engine/prelude.h"
 
 // Reads and writes JSON that people author, where an entry's save key follows from its place and a large
@@ -39,12 +40,12 @@ class JsonDeserializationException : public std::runtime_error {
 
 struct JsonWriter {
   // Throws std::invalid_argument for a document that does not fit its annotations, or is too deep.
-  static std::string Serialize(nlohmann::ordered_json document, const Annotations& annotations = {},
+  static std::string Serialize(engine::OrderedJson document, const Annotations& annotations = {},
                                const JsonWriterSettings& settings = {});
 };
 
 struct JsonReader {
-  static nlohmann::ordered_json Deserialize(const std::string& content, const Annotations& annotations = {});
+  static engine::OrderedJson Deserialize(const std::string& content, const Annotations& annotations = {});
 };
 
 }  // namespace Json

@@ -1,6 +1,9 @@
 #include "core/data/json_file_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/format/whole_file.h"
+#include "engine/base/json_text.h"
 #include "services/settings.h"
 
 namespace {
@@ -21,6 +24,13 @@ void ResourceFileSystem::SetDataPath(std::filesystem::path folder) { *dataPath =
 
 std::string ResourceFileSystem::Read(const std::string& path) {
   return Data::ReadWholeFile(DataPath() / "Data/text" / *subPath / (path + ".txt"));
+}
+
+std::string ResourceFileSystem::LoadContext(const std::string& key) {
+  const auto record = Prefs::ReadString(key, [](std::string_view stored) {
+    return engine::ParseJson(stored, false).is_object() ? std::optional<std::string>(stored) : std::nullopt;
+  });
+  return record.value_or("");
 }
 
 void ResourceFileSystem::Write(const std::string& path, const std::string& /*content*/) {

@@ -53,7 +53,8 @@ class ResourceFileSystem final : public Json::IJsonFileSystem {
 
   std::string Read(const std::string& path) override;
   void Write(const std::string& path, const std::string& content) override;
-  std::string LoadContext(const std::string& key) override { return Prefs::GetString(key); }
+  // A record is a JSON object; any other text under its key is damage.
+  std::string LoadContext(const std::string& key) override;
   void SaveContext(const std::string& key, const std::string& content) override {
     Prefs::SetString(key, content);
   }

@@ -4,9 +4,16 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "engine/base/indexed_map.h"
+
 // The one way in for JSON that comes from outside: a save, a file, a reply, a request. The level compiler
 // includes this too, without the engine, so it stands alone.
 namespace engine {
+
+// A JSON value whose objects keep their members in order, as the library's own ordered type does, but whose
+// look-ups do not search, so that a text of a hundred thousand members reads in a moment. Use it wherever
+// the order of members matters.
+using OrderedJson = nlohmann::basic_json<IndexedMap>;
 
 // Reading, writing, copying and destroying a JSON value recurse once for each level of nesting, so text from
 // outside must not choose how deep that goes. Nothing that the game reads or writes comes near it.
@@ -36,7 +43,7 @@ constexpr size_t FindTooDeepNesting(std::string_view text) {
   return std::string_view::npos;
 }
 
-// `Json::parse` (of nlohmann::json or nlohmann::ordered_json) that refuses nesting beyond kDeepestJsonNesting
+// `Json::parse` (of nlohmann::json or OrderedJson) that refuses nesting beyond kDeepestJsonNesting
 // as a parse error, before anything is built. Without exceptions, any text that does not parse gives a
 // discarded value.
 template <class Json = nlohmann::json>

@@ -23,6 +23,8 @@ class PrefStore {
   virtual bool Write(const PrefChanges& changes, bool toDisk) = 0;
   // Copies what is stored to where a damaged store is restored from.
   virtual void KeepAsLastGood() {}
+  // What that copy holds; nothing when there is none or it cannot be read.
+  virtual PrefValues LoadLastGood() { return {}; }
 };
 
 }  // namespace engine

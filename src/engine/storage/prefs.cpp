@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/storage/pref_store.h"
 
@@ -14,6 +15,9 @@ struct State {
   PrefValues values;
   PrefChanges changes;
   std::unique_ptr<PrefStore> store;
+  // Read from the last good copy once a value is found damaged.
+  std::optional<PrefValues> lastGood;
+  bool isDamaged = false;
 };
 PerRun<State> state;
 
@@ -81,13 +85,35 @@ bool Prefs::Flush() { return Write(false); }
 bool Prefs::FlushToDisk() { return Write(true); }
 
 void Prefs::KeepAsLastGood() {
-  if (state->store) state->store->KeepAsLastGood();
+  if (!state->store) return;
+  if (state->isDamaged) return Log::Warning("A save that held a damaged value is not kept for restoring");
+  state->store->KeepAsLastGood();
 }
 
 void Prefs::Open(std::unique_ptr<PrefStore> store) {
   state->values = store ? store->Load() : PrefValues();
   state->changes.clear();
   state->store = std::move(store);
+  state->lastGood.reset();
+  state->isDamaged = false;
+}
+
+std::optional<std::string> Prefs::LastGoodStringOfDamaged(std::string_view key) {
+  state->isDamaged = true;
+  if (!state->lastGood) state->lastGood = state->store ? state->store->LoadLastGood() : PrefValues();
+  const auto found = state->lastGood->find(key);
+  const auto* text = found == state->lastGood->end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+void Prefs::Mend(std::string_view key, const std::optional<std::string>& lastGood) {
+  if (lastGood) {
+    Log::Warning("The stored {} could not be read; the last good copy's was put back", key);
+    SetString(key, *lastGood);
+  } else {
+    Log::Warning("The stored {} could not be read, nor any copy of it, and was removed", key);
+    DeleteKey(key);
+  }
 }
 
 }  // namespace engine

@@ -24,6 +24,19 @@ class Prefs {
   // A text that is no date counts as absent.
   static std::optional<DateTime> GetDate(std::string_view key);
 
+  // The text under `key` as `read` reads it into an optional. A stored text that it cannot read is damage:
+  // the last good copy's text takes its place where `read` can read that, and otherwise the key is removed.
+  // Either way the save of this run is never kept as the last good one.
+  template <class Read>
+  static auto ReadString(std::string_view key, Read read) -> decltype(read(std::string_view())) {
+    auto value = read(GetString(key));
+    if (value || !HasKey(key)) return value;
+    const std::optional<std::string> lastGood = LastGoodStringOfDamaged(key);
+    if (lastGood) value = read(*lastGood);
+    Mend(key, value ? lastGood : std::nullopt);
+    return value;
+  }
+
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
@@ -37,11 +50,17 @@ class Prefs {
   static bool FlushToDisk();
 
   // What is stored becomes what a damaged store is restored from. Called once the start has read the save,
-  // so that a save that breaks the start never replaces the last good one.
+  // so that a save that breaks the start never replaces the last good one; after a damaged value it does
+  // nothing.
   static void KeepAsLastGood();
 
   // Takes the values from `store` and keeps them there from now on. Without one they live in memory only.
   static void Open(std::unique_ptr<PrefStore> store);
+
+ private:
+  static std::optional<std::string> LastGoodStringOfDamaged(std::string_view key);
+  // Puts the last good text back, or removes the key without one.
+  static void Mend(std::string_view key, const std::optional<std::string>& lastGood);
 };
 
 }  // namespace engine

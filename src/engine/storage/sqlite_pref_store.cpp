@@ -51,60 +51,18 @@ void Bind(const Statement& statement, int place, const std::string& value) {
   sqlite3_bind_text64(statement.get(), place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-class SqlitePrefStore final : public PrefStore {
+// One open file, with what reading and writing it takes.
+class Connection {
  public:
-  // A file that is known to have held preferences is damaged when their table is gone.
-  SqlitePrefStore(const fs::path& file, bool mustHaveTable) : file(file) {
+  Connection(const fs::path& file, int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     database.reset(opened);
     Check(result);
-    sqlite3_busy_timeout(opened, 200);
-    // Until the file has proved sound, closing it must leave it and its log as they are.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    CheckIntegrity();
-    if (mustHaveTable) ReadAll();
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    values = ReadAll();
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
-  PrefValues Load() override { return std::move(values); }
+  sqlite3* Get() const { return database.get(); }
 
-  bool Write(const PrefChanges& changes, bool toDisk) override {
-    try {
-      Execute("BEGIN IMMEDIATE");
-      for (const auto& [key, value] : changes) WriteOne(key, value);
-      Execute("COMMIT");
-      // A checkpoint syncs the log, and with it every earlier flush.
-      if (toDisk)
-        Check(sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
-      return true;
-    } catch (const SqliteError& error) {
-      sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      Log::Error("The preferences could not be saved: {}", error.what());
-      return false;
-    }
-  }
-
-  void KeepAsLastGood() override {
-    const fs::path copy = LastGoodCopyOf(file);
-    const fs::path draft = copy.string() + ".new";
-    std::error_code ignored;
-    try {
-      fs::remove(draft);
-      const Statement vacuum = Prepare("VACUUM INTO ?");
-      Bind(vacuum, 1, draft.string());
-      Step(vacuum);
-      fs::rename(draft, copy);
-    } catch (const std::runtime_error& error) {
-      fs::remove(draft, ignored);
-      Log::Warning("No copy of the preferences could be kept: {}", error.what());
-    }
-  }
-
- private:
   void Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     throw SqliteError(result, sqlite3_errmsg(database.get()));
@@ -138,16 +96,84 @@ class SqlitePrefStore final : public PrefStore {
     return all;
   }
 
+ private:
+  Database database{nullptr, sqlite3_close_v2};
+};
+
+class SqlitePrefStore final : public PrefStore {
+ public:
+  // A file that is known to have held preferences is damaged when their table is gone.
+  SqlitePrefStore(const fs::path& file, bool mustHaveTable)
+      : file(file), connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3_busy_timeout(connection.Get(), 200);
+    // Until the file has proved sound, closing it must leave it and its log as they are.
+    sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    connection.CheckIntegrity();
+    if (mustHaveTable) connection.ReadAll();
+    connection.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    connection.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    values = connection.ReadAll();
+    sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  }
+
+  PrefValues Load() override { return std::move(values); }
+
+  bool Write(const PrefChanges& changes, bool toDisk) override {
+    try {
+      connection.Execute("BEGIN IMMEDIATE");
+      for (const auto& [key, value] : changes) WriteOne(key, value);
+      connection.Execute("COMMIT");
+      // A checkpoint syncs the log, and with it every earlier flush.
+      if (toDisk)
+        connection.Check(
+            sqlite3_wal_checkpoint_v2(connection.Get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
+      return true;
+    } catch (const SqliteError& error) {
+      sqlite3_exec(connection.Get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      Log::Error("The preferences could not be saved: {}", error.what());
+      return false;
+    }
+  }
+
+  void KeepAsLastGood() override {
+    const fs::path copy = LastGoodCopyOf(file);
+    const fs::path draft = copy.string() + ".new";
+    std::error_code ignored;
+    try {
+      fs::remove(draft);
+      const Statement vacuum = connection.Prepare("VACUUM INTO ?");
+      Bind(vacuum, 1, draft.string());
+      connection.Step(vacuum);
+      fs::rename(draft, copy);
+    } catch (const std::runtime_error& error) {
+      fs::remove(draft, ignored);
+      Log::Warning("No copy of the preferences could be kept: {}", error.what());
+    }
+  }
+
+  // The copy is a whole file of its own, which nothing writes while it is read.
+  PrefValues LoadLastGood() override {
+    try {
+      Connection copy(LastGoodCopyOf(file), SQLITE_OPEN_READONLY);
+      copy.CheckIntegrity();
+      return copy.ReadAll();
+    } catch (const SqliteError& error) {
+      Log::Warning("The last good copy of the preferences cannot be read: {}", error.what());
+      return {};
+    }
+  }
+
+ private:
   void WriteOne(const std::string& key, const std::optional<PrefValue>& value) {
-    const Statement statement = Prepare(value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
-                                              : "DELETE FROM prefs WHERE key = ?");
+    const Statement statement = connection.Prepare(
+        value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
     Bind(statement, 1, key);
     if (value) std::visit([&](const auto& held) { Bind(statement, 2, held); }, *value);
-    Step(statement);
+    connection.Step(statement);
   }
 
   fs::path file;
-  Database database{nullptr, sqlite3_close_v2};
+  Connection connection;
   PrefValues values;
 };
 

@@ -143,13 +143,18 @@ void Configuration::UpdateZoneListByResource() {
 }
 
 void Configuration::UpdateZoneListByPrefs() {
-  try {
-    std::vector<InterstitialZone> zones = ParseZones(Prefs::GetString(kZones));
-    if (Debugger::Assert(!zones.empty(), kNoZones)) zoneList = std::move(zones);
-  } catch (const MalformedTable& failure) {
-    Debugger::LogError(
-        fmt::format("Promotion.UpdateZoneListByPrefs JsonDeserializationException : {}", failure.what()));
-  }
+  std::string failure;
+  auto zones = Prefs::ReadString(kZones, [&failure](std::string_view source) {
+    try {
+      return std::optional(ParseZones(std::string(source)));
+    } catch (const MalformedTable& malformed) {
+      failure = malformed.what();
+      return std::optional<std::vector<InterstitialZone>>();
+    }
+  });
+  if (!zones)
+    return Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + failure);
+  if (Debugger::Assert(!zones->empty(), kNoZones)) zoneList = std::move(*zones);
 }
 
 const InterstitialZone* Configuration::GetZoneByCondition(std::string_view zone, bool isEnter) const {

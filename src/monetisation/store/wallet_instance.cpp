@@ -127,7 +127,7 @@ bool WalletInstance::Save() {
 
 bool WalletInstance::Load() {
   _loaded = true;
-  if (const auto stored = ReadWallet(Prefs::GetString(kInventoryKey))) {
+  if (const auto stored = Prefs::ReadString(kInventoryKey, ReadWallet)) {
     for (const StoredCount& pair : *stored) Restore(pair.id, pair.count);
   } else {
     Log::Warning("Error loading wallet_inventory");

@@ -10,7 +10,7 @@
 namespace Tarnwick {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
 
 constexpr const char* kListKey = "Alarm";
 
@@ -21,16 +21,15 @@ std::vector<Alarm::Entry>& List() {
   return **entrys;
 }
 
-std::vector<Alarm::Entry> ReadList() try {
+std::optional<std::vector<Alarm::Entry>> ReadList(std::string_view stored) try {
   std::vector<Alarm::Entry> list;
-  for (const Json& entry : engine::ParseJson<Json>(Prefs::GetString(kListKey, "[]"))) {
+  for (const Json& entry : engine::ParseJson<Json>(stored)) {
     const DateTime utc = DateTime::Parse(entry.value("date", "")).value_or(Clock::UtcNow());
     list.push_back({entry.at("index"), entry.value("title", ""), entry.value("msg", ""), utc.ToLocal()});
   }
   return list;
 } catch (const Json::exception&) {
-  Debugger::LogWarning("The stored alarms are unreadable, and count as none");
-  return {};
+  return std::nullopt;
 }
 
 void StoreList() {
@@ -63,7 +62,8 @@ void DropMarkersOf(int index) {
 
 }  // namespace
 
-void Alarm::Init() { *entrys = ReadList(); }
+// Unreadable alarms count as none.
+void Alarm::Init() { *entrys = Prefs::ReadString(kListKey, ReadList).value_or(std::vector<Entry>()); }
 
 const std::vector<Alarm::Entry>& Alarm::Entries() { return List(); }
 

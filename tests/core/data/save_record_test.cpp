@@ -12,6 +12,7 @@
 #include "core/data/level_set_root.h"
 #include "core/startup/director.h"
 #include "core/util/common_func.h"
+#include "engine/base/json_text.h"
 #include "engine/storage/files.h"
 #include "support/game.h"
 
@@ -162,7 +163,7 @@ TEST(JsonAuthoring, KeysFollowThePathAndLinkedMembersGetTheirOwnFile) {
   const Json::Annotations levels{.member = "levels", .isContextHolder = true, .fileLink = "pack_$name$"};
   const Json::Annotations root{
       .members = {{.member = "packs", .arrayKeyField = "name", .members = {levels}}}};
-  const auto document = nlohmann::ordered_json::parse(R"({"packs":[{"name":"cove","levels":[{"key":""}]}]})");
+  const auto document = engine::OrderedJson::parse(R"({"packs":[{"name":"cove","levels":[{"key":""}]}]})");
 
   const std::string written = Json::JsonWriter::Serialize(document, root, {.prettyPrint = false});
   EXPECT_EQ(written, R"({"packs":[{"name":"cove","levels":"pack_cove"}]})");

@@ -12,7 +12,7 @@
 namespace Data {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
 
 template <class Record, class Expected>
 concept Is = std::same_as<std::remove_const_t<Record>, Expected>;
