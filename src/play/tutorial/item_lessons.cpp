@@ -1,6 +1,7 @@
 // The lessons on the joker, the bomb, the hammer and the wave.
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/stock/deck_handler.h"
 #include "core/localization/localization_manager.h"
 #include "core/navigation/scene.h"
@@ -66,8 +67,8 @@ Routine TutorialHandler::CoTeachJoker() {
   HoldStock(true);
   Routine wait = CoWaitUntilDone();
   co_await wait;
-  // An undo ends the wait too.
-  if (!DeckHandler::Instance().CurrentDeck->IsJoker()) co_return;
+  // A card taken onto the joker before this look has followed the lesson already. An undo ends the wait too.
+  if (!IsBareJoker(TakeValue(*DeckHandler::Instance().CurrentDeck))) co_return;
 
   mainText->GetObject().SetActive(false);
   desc->SetText(Localized("tutorial_4_2"));

@@ -98,6 +98,7 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   static void HoldStock(bool isHeld);
   static void HoldInput(bool isHeld);
   Routine CoWaitUntilDone();
+  bool HoldsTheStockInVain() const;
 
   // tutorial_markers.cpp
   void Mark(Transform& target);
