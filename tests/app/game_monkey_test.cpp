@@ -20,6 +20,10 @@ struct Stretch {
   int inputs;
 };
 
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+  *out << fmt::format("seed {}, {} inputs", stretch.seed, stretch.inputs);
+}
+
 // More lives for CI, each a test of its own so that they run side by side. Seed 33 once met, at its input
 // 7803, the hammer's lesson, which waits for the hammer alone.
 class GameMonkeyOfSeed : public testing::TestWithParam<Stretch> {};
