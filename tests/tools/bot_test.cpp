@@ -67,12 +67,16 @@ class BotCampaigns : public testing::TestWithParam<Campaigns> {};
 TEST_P(BotCampaigns, EndWithoutADeadEnd) {
   for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + kSeedsPerTest; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    bot::CampaignPlayer player(seed, GetParam().frameSeconds);
-    size_t cleared = 0;
-    for (; !player.HasFinished() && !testing::Test::HasFailure(); ++cleared) player.ClearNextLevel();
-    size_t levels = 0;
-    for (const Data::Pack& pack : DataContainer::Data().packs) levels += pack.levels.size();
-    EXPECT_EQ(cleared, levels);
+    try {
+      bot::CampaignPlayer player(seed, GetParam().frameSeconds);
+      size_t cleared = 0;
+      for (; !player.HasFinished(); ++cleared) player.ClearNextLevel();
+      size_t levels = 0;
+      for (const Data::Pack& pack : DataContainer::Data().packs) levels += pack.levels.size();
+      EXPECT_EQ(cleared, levels);
+    } catch (const std::runtime_error& deadEnd) {
+      ADD_FAILURE() << deadEnd.what();
+    }
   }
 }
 
