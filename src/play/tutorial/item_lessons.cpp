@@ -46,7 +46,7 @@ Routine TutorialHandler::Tutorial_Joker() {
   const CardHandler& board = CardHandler::Instance();
   const auto isStuck = [&board] {
     return !DeckHandler::Instance().IsPlayingAnimation && !board.VisibleCardList().empty() &&
-           PlayableCards().empty();
+           CardsToPointAt().empty();
   };
   while (!isDone && !isStuck()) co_await Seconds{kPollSeconds};
   // One who has used the joker already needs no lesson, and has none left for it.
@@ -73,7 +73,7 @@ Routine TutorialHandler::CoTeachJoker() {
   mainText->GetObject().SetActive(false);
   desc->SetText(Localized("tutorial_4_2"));
   parentCardHint->SetLocalScale(hintScale);
-  for (const Ref<Card>& card : PlayableCards()) Mark(card->GetTransform());
+  for (const Ref<Card>& card : CardsToPointAt()) Mark(card->GetTransform());
   if (hints.empty()) co_return;
   wait = CoWaitUntilDone();
   co_await wait;

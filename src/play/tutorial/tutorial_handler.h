@@ -105,7 +105,8 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   // The first uncovered card that matches, or null.
   static Card* FindUncovered(const std::function<bool(const Card&)>& matches);
   static Card* FindUncovered(Card::CARD_ABILITY ability);
-  static Cards PlayableCards();
+  // What the take rule offers the player now, as a lesson shows it.
+  static Cards CardsToPointAt();
   void MarkAndRaise(Card& card);
   void RemoveHints();
   void Frame(Deck& deck);

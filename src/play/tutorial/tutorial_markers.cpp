@@ -49,7 +49,7 @@ Card* TutorialHandler::FindUncovered(Card::CARD_ABILITY ability) {
   return FindUncovered([ability](const Card& card) { return card.CardAbility == ability; });
 }
 
-Cards TutorialHandler::PlayableCards() {
+Cards TutorialHandler::CardsToPointAt() {
   const OpenCard open = TakeValue(*DeckHandler::Instance().CurrentDeck);
   Cards cards = CardHandler::Instance().VisibleCardList();
   std::erase_if(cards, [&](const Ref<Card>& card) { return !IsPointedAtByLesson(TakeValue(*card), open); });
