@@ -52,7 +52,15 @@ struct Campaigns {
   int firstSeed;
 };
 
+// Under the address sanitizer a campaign takes ten times as long, so there one campaign at each frame length
+// looks for faults of memory, and the release build for traps.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsSanitized = true;
+constexpr int kSeedsPerTest = 1;
+#else
+constexpr bool kIsSanitized = false;
 constexpr int kSeedsPerTest = 4;
+#endif
 
 void PrintTo(const Campaigns& campaigns, std::ostream* out) {
   *out << fmt::format("frames of {} s, seeds {} to {}", campaigns.frameSeconds, campaigns.firstSeed,
@@ -84,7 +92,8 @@ std::vector<Campaigns> AtFrameRates() {
   const std::pair<double, int> seedsAtFrame[] = {{0.016, 12}, {0.033, 40}, {0.05, 40}, {0.1, 12}};
   std::vector<Campaigns> tests;
   for (const auto& [frameSeconds, seeds] : seedsAtFrame) {
-    for (int first = 1; first <= seeds; first += kSeedsPerTest) tests.push_back({frameSeconds, first});
+    const int played = kIsSanitized ? kSeedsPerTest : seeds;
+    for (int first = 1; first <= played; first += kSeedsPerTest) tests.push_back({frameSeconds, first});
   }
   return tests;
 }
