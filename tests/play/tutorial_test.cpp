@@ -219,7 +219,8 @@ TEST_F(Lesson, TheJokersEndsWhenTheGiftIsUsedUnasked) {
   EXPECT_TRUE(Ends());
 }
 
-// Whether the tap comes before the lesson looks again after the landing depends on the frame of it.
+// The lesson looks again every tenth of a second, so whether a take right after the landing comes before that
+// look depends on the frame in which the joker lands.
 TEST_F(Lesson, ACardTakenTheMomentTheJokerLandsHasFollowedItsLesson) {
   for (int framesLater = 0; framesLater < 6; ++framesLater) {
     SCOPED_TRACE(framesLater);
@@ -239,6 +240,7 @@ TEST_F(Lesson, ACardTakenTheMomentTheJokerLandsHasFollowedItsLesson) {
   }
 }
 
+// Here the open card changes under the lesson, as a take in an unlucky moment may change it.
 TEST_F(Lesson, NoneHoldsTheStockOnceNothingItPointsAtCanBeTaken) {
   for (const auto& [pack, level] : {std::pair(0, 0), {0, 1}}) {
     SCOPED_TRACE(fmt::format("{}_{}", pack, level));
