@@ -59,6 +59,8 @@ TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
   const OpenCard six{6, 's'}, king{kKing, 'h'}, joker{kNoRank, kJokerSuit, true, true};
   // A card is on its way onto the joker, and has given the pile its 9 already.
   const OpenCard jokerBeingCovered{9, 'd', false, true};
+  // A stock card that has not turned yet has no value.
+  const OpenCard blank{};
   const TakeCard net{8, kNet}, crab{2, kCrab}, inkedCrab{3, kCrab, true}, bomb{5, Kind::BOMB};
   struct Case {
     TakeCard tapped;
@@ -73,6 +75,9 @@ TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
       {{6, kPlain}, six, {}, {false}},
       {{kAce, kPlain}, king, {}, {true}},
       {{kKing, kPlain}, {kAce, 'c'}, {}, {true}},
+      {{kAce, kPlain}, blank, {}, {false}},
+      {{kKing, kPlain}, blank, {}, {false}},
+      {{2, kPlain}, blank, {}, {false}},
       {{11, kPlain}, joker, {}, {true}},
       {bomb, six, {}, {false}},
       {bomb, joker, {}, {false}},
@@ -91,6 +96,44 @@ TEST(TakeRule, DecidesFromTheTappedCardTheOpenCardAndThePartnersInView) {
   for (const Case& c : cases) {
     EXPECT_EQ(DecideTake(c.tapped, c.open, c.uncovered), c.expected) << "case " << &c - cases;
   }
+}
+
+// What a draw passes by, and what a lesson points at.
+TEST(TakeRule, OffersByRankUnlessABareJokerLiesThere) {
+  constexpr int kPlain = Kind::BASE;
+  const OpenCard six{6, 's'}, joker{kNoRank, kJokerSuit, true, true}, jokerBeingCovered{9, 'd', false, true};
+  // Its value is a joker's, and yet no joker lies there.
+  const OpenCard jokerWithoutItsLook{kNoRank, kJokerSuit, true, false};
+  struct Case {
+    TakeCard card;
+    OpenCard open;
+    bool fitsRank = false;
+    bool isPointedAt = false;
+  };
+  const Case cases[] = {
+      {{5, kPlain}, six, true, true},
+      {{5, kPlain, true}, six, true, true},
+      {{7, Kind::LINK2}, six, true, true},
+      {{8, kPlain}, six, false, false},
+      {{11, kPlain}, joker, false, true},
+      {{11, kPlain, true}, joker, false, true},
+      {{5, Kind::BOMB}, joker, false, true},
+      {{5, Kind::LINK1}, joker, false, false},
+      {{10, kPlain}, jokerBeingCovered, true, true},
+      {{11, kPlain}, jokerBeingCovered, false, false},
+      {{kAce, kPlain}, {}, false, false},
+      {{kKing, kPlain}, {}, false, false},
+      {{kAce, kPlain}, jokerWithoutItsLook, false, false},
+      {{11, kPlain}, jokerWithoutItsLook, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    EXPECT_EQ(FitsRank(c.card, c.open), c.fitsRank);
+    EXPECT_EQ(IsPointedAtByLesson(c.card, c.open), c.isPointedAt);
+  }
+  EXPECT_TRUE(IsBareJoker(joker));
+  EXPECT_FALSE(IsBareJoker(jokerBeingCovered));
+  EXPECT_FALSE(IsBareJoker(jokerWithoutItsLook));
 }
 
 TEST(TakeRule, TakesTheseKindsOntoAnOpenCardOfAnySuit) {

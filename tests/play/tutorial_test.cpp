@@ -219,6 +219,41 @@ TEST_F(Lesson, TheJokersEndsWhenTheGiftIsUsedUnasked) {
   EXPECT_TRUE(Ends());
 }
 
+// The lesson looks again every tenth of a second, so whether a take right after the landing comes before that
+// look depends on the frame in which the joker lands.
+TEST_F(Lesson, ACardTakenTheMomentTheJokerLandsHasFollowedItsLesson) {
+  for (int framesLater = 0; framesLater < 6; ++framesLater) {
+    SCOPED_TRACE(framesLater);
+    Begin(At(1, 4, Row({1, 5, 9})), "TUTORIAL_joker");
+    game.Stock().CurrentDeck->ChangeCard('s', 12);
+    ASSERT_TRUE(game.WaitUntil([] { return Teacher().IsBlockButton(); }, 2));
+    game.Frames(framesLater);
+    game.Tap("PlayScene/joker");
+    ASSERT_TRUE(
+        game.WaitUntil([] { return LevelGame::Stock().CurrentDeck->Type() == Deck::DECKTYPE::JOKER; }));
+    game.TapCardQuickly(5);
+    EXPECT_TRUE(Ends());
+    EXPECT_TRUE(Prefs::HasKey("TUTORIAL_joker"));
+    const int stock = game.Stock().GetCardCount();
+    game.TapStock();
+    EXPECT_EQ(game.Stock().GetCardCount(), stock - 1);
+  }
+}
+
+// Here the open card changes under the lesson, as a take in an unlucky moment may change it.
+TEST_F(Lesson, NoneHoldsTheStockOnceNothingItPointsAtCanBeTaken) {
+  for (const auto& [pack, level] : {std::pair(0, 0), {0, 1}}) {
+    SCOPED_TRACE(fmt::format("{}_{}", pack, level));
+    Begin(At(pack, level, Row({2, 10, 6})));
+    ASSERT_THAT(Teacher().Marked(), SizeIs(1));
+    game.Stock().CurrentDeck->ChangeCard('s', 4);
+    game.Wait(0.3);
+    const int stock = game.Stock().GetCardCount();
+    game.TapStock();
+    EXPECT_EQ(game.Stock().GetCardCount(), stock - 1);
+  }
+}
+
 TEST_F(Lesson, TheHammerAndTheWaveAreGivenAndTaughtOnce) {
   for (const auto& [pack, level, item] : {std::tuple(1, 7, "hammer"), std::tuple(2, 0, "wave")}) {
     Begin(Shipped(pack, level));

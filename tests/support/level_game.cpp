@@ -36,13 +36,6 @@ void StackTheStock(const Attempt& attempt) {
   }
 }
 
-// A tap on it takes it, or sets it off.
-bool IsPlayable(const Card& card) {
-  const Deck& open = *DeckHandler::Instance().CurrentDeck;
-  return DecideTake(card, open, CardHandler::Instance().VisibleCardList()).isAllowed ||
-         IsSetOffByTap(TakeValue(card));
-}
-
 void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);
 }
@@ -126,7 +119,9 @@ std::vector<int> LevelGame::UncoveredRanks() {
 }
 
 Cards LevelGame::PlayableCards() {
-  Cards cards = Board().VisibleCardList();
-  std::erase_if(cards, [](const Ref<Card>& card) { return !IsPlayable(*card); });
+  const Cards& uncovered = Board().VisibleCardList();
+  Cards cards = uncovered;
+  std::erase_if(cards,
+                [&](const Ref<Card>& card) { return !IsPlayable(*card, *Stock().CurrentDeck, uncovered); });
   return cards;
 }

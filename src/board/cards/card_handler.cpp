@@ -38,11 +38,11 @@ bool CardHandler::CanCollectCard(Card& selectedCard) {
   return true;
 }
 
-// A joker, which every card fits, is for the caller to leave out.
+// By rank alone, so that a joker, or a pile without a value, shakes nothing.
 bool CardHandler::AnimationShake(const OpenCard& open) {
   bool isAnyNext = false;
   for (const Ref<Card>& card : visibleCardList) {
-    if (!FitsOpenCard(TakeValue(*card), open)) continue;
+    if (!FitsRank(TakeValue(*card), open)) continue;
     card->AnimationShake();
     isAnyNext = true;
   }

@@ -12,3 +12,7 @@ Take DecideTake(const Card& tapped, const Deck& open, const Cards& uncovered) {
   for (const Ref<Card>& card : uncovered) partners.push_back(TakeValue(*card));
   return DecideTake(TakeValue(tapped), TakeValue(open), partners);
 }
+
+bool IsPlayable(const Card& card, const Deck& open, const Cards& uncovered) {
+  return DecideTake(card, open, uncovered).isAllowed || IsSetOffByTap(TakeValue(card));
+}

@@ -29,8 +29,17 @@ std::optional<std::size_t> FindPartner(int kind, std::span<const TakeCard> uncov
 
 TakeWay WayOfTaking(int kind) { return RowOf(kind).way; }
 
-bool FitsOpenCard(const TakeCard& card, const OpenCard& open) {
-  return open.isJoker || (IsNextTo(card.rank, open.rank) && GoesOntoSuit(RowOf(card.kind), open.suit));
+bool FitsOpenCard(const TakeCard& card, const OpenCard& open) { return open.isJoker || FitsRank(card, open); }
+
+// The open card's rank is the one asked about: no rank is next to a blank's.
+bool FitsRank(const TakeCard& card, const OpenCard& open) {
+  return !open.isJoker && IsNextTo(open.rank, card.rank) && GoesOntoSuit(RowOf(card.kind), open.suit);
+}
+
+bool IsBareJoker(const OpenCard& open) { return open.isJoker && open.showsJoker; }
+
+bool IsPointedAtByLesson(const TakeCard& card, const OpenCard& open) {
+  return IsBareJoker(open) ? WayOfTaking(card.kind) != TakeWay::InPair : FitsRank(card, open);
 }
 
 Take DecideTake(const TakeCard& tapped, const OpenCard& open, std::span<const TakeCard> uncovered) {

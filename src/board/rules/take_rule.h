@@ -47,6 +47,17 @@ TakeWay WayOfTaking(int kind);
 // names.
 bool FitsOpenCard(const TakeCard& card, const OpenCard& open);
 
+// The rank part alone: the open card's rank is next to the card's, and the card goes onto its suit. It is
+// what a draw passes by. A blank open card and a joker have no rank that a card fits.
+bool FitsRank(const TakeCard& card, const OpenCard& open);
+
+// A joker lies there, and no card is on its way onto it yet: it is the joker that a tap takes onto.
+bool IsBareJoker(const OpenCard& open);
+
+// On a bare joker every card but a pair's, which the joker takes or a tap sets off; on any other open card
+// every card whose rank fits, ink and all.
+bool IsPointedAtByLesson(const TakeCard& card, const OpenCard& open);
+
 // In order: a blast is never a take; ink waits for a joker; a pair needs an uncovered partner without ink;
 // any other card has to fit the open card. `uncovered` may hold the tapped card.
 Take DecideTake(const TakeCard& tapped, const OpenCard& open, std::span<const TakeCard> uncovered);

@@ -95,7 +95,7 @@ Routine TutorialHandler::Tutorial_3() {
   Card* seaweed = FindUncovered(Card::BARRIER);
   DeckHandler& stock = DeckHandler::Instance();
   if (seaweed) {
-    if (std::ranges::count(PlayableCards(), seaweed) == 0) bg->SetActive(false);
+    if (std::ranges::count(CardsToPointAt(), seaweed) == 0) bg->SetActive(false);
     ShowMainText(Localized("tutorial_3_1"), {0, 1.8f});
     MarkAndRaise(*seaweed);
     HoldInput(false);

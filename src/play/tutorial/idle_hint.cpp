@@ -15,7 +15,7 @@ Routine TutorialHandler::CoPlayHelp() {
 
     RemoveHints();
     isDone = false;
-    for (const Ref<Card>& card : PlayableCards()) Mark(card->GetTransform());
+    for (const Ref<Card>& card : CardsToPointAt()) Mark(card->GetTransform());
     if (hints.empty()) {
       // Said once, and only when there is a card to draw, for the cards that the player may buy later.
       const bool explains = !isDrawExplained && DeckHandler::Instance().GetCardCount() > 0;

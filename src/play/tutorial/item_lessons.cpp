@@ -1,6 +1,7 @@
 // The lessons on the joker, the bomb, the hammer and the wave.
 
 #include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/stock/deck_handler.h"
 #include "core/localization/localization_manager.h"
 #include "core/navigation/scene.h"
@@ -45,7 +46,7 @@ Routine TutorialHandler::Tutorial_Joker() {
   const CardHandler& board = CardHandler::Instance();
   const auto isStuck = [&board] {
     return !DeckHandler::Instance().IsPlayingAnimation && !board.VisibleCardList().empty() &&
-           PlayableCards().empty();
+           CardsToPointAt().empty();
   };
   while (!isDone && !isStuck()) co_await Seconds{kPollSeconds};
   // One who has used the joker already needs no lesson, and has none left for it.
@@ -66,13 +67,13 @@ Routine TutorialHandler::CoTeachJoker() {
   HoldStock(true);
   Routine wait = CoWaitUntilDone();
   co_await wait;
-  // An undo ends the wait too.
-  if (!DeckHandler::Instance().CurrentDeck->IsJoker()) co_return;
+  // A card taken onto the joker before this look has followed the lesson already. An undo ends the wait too.
+  if (!IsBareJoker(TakeValue(*DeckHandler::Instance().CurrentDeck))) co_return;
 
   mainText->GetObject().SetActive(false);
   desc->SetText(Localized("tutorial_4_2"));
   parentCardHint->SetLocalScale(hintScale);
-  for (const Ref<Card>& card : PlayableCards()) Mark(card->GetTransform());
+  for (const Ref<Card>& card : CardsToPointAt()) Mark(card->GetTransform());
   if (hints.empty()) co_return;
   wait = CoWaitUntilDone();
   co_await wait;

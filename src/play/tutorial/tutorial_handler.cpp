@@ -1,5 +1,7 @@
 #include "play/tutorial/tutorial_handler.h"
 
+#include "board/cards/card_handler.h"
+#include "board/cards/card_take.h"
 #include "board/stock/deck_handler.h"
 #include "core/sound/tn_sound_helper.h"
 #include "engine/input/box_collider.h"
@@ -163,7 +165,25 @@ void TutorialHandler::HoldInput(bool isHeld) {
   HoldStock(isHeld);
 }
 
-// The signal is used up, so that the next wait needs one of its own.
+// The signal is used up, so that the next wait needs one of its own. No lesson holds the stock while none of
+// the cards that it points at can be taken: then the wait is over as if the player had followed it.
 Routine TutorialHandler::CoWaitUntilDone() {
-  while (!std::exchange(isDone, false)) co_await Seconds{kPollSeconds};
+  while (!std::exchange(isDone, false) && !HoldsTheStockInVain()) co_await Seconds{kPollSeconds};
+}
+
+// Asked only of a board at rest, since a card on its way onto the pile may still change what fits.
+bool TutorialHandler::HoldsTheStockInVain() const {
+  const DeckHandler& stock = DeckHandler::Instance();
+  if (!TutorialLock() || *PlayState::isLock || stock.IsPlayingAnimation || !stock.moveToDeckList.empty())
+    return false;
+  const CardHandler& board = CardHandler::Instance();
+  bool pointsAtCards = false;
+  for (const Hint& hint : hints) {
+    const Card* card = hint.target ? hint.target->GetObject().Get<Card>() : nullptr;
+    if (!card) continue;
+    pointsAtCards = true;
+    if (board.IsUncovered(*card) && IsPlayable(*card, *stock.CurrentDeck, board.VisibleCardList()))
+      return false;
+  }
+  return pointsAtCards;
 }

@@ -98,13 +98,15 @@ class TutorialHandler final : public SingletonComponent<TutorialHandler> {
   static void HoldStock(bool isHeld);
   static void HoldInput(bool isHeld);
   Routine CoWaitUntilDone();
+  bool HoldsTheStockInVain() const;
 
   // tutorial_markers.cpp
   void Mark(Transform& target);
   // The first uncovered card that matches, or null.
   static Card* FindUncovered(const std::function<bool(const Card&)>& matches);
   static Card* FindUncovered(Card::CARD_ABILITY ability);
-  static Cards PlayableCards();
+  // What the take rule offers the player now, as a lesson shows it.
+  static Cards CardsToPointAt();
   void MarkAndRaise(Card& card);
   void RemoveHints();
   void Frame(Deck& deck);

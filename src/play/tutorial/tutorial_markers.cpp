@@ -49,15 +49,10 @@ Card* TutorialHandler::FindUncovered(Card::CARD_ABILITY ability) {
   return FindUncovered([ability](const Card& card) { return card.CardAbility == ability; });
 }
 
-// On a joker a lesson points at every card but the pairs, and on any other open card at every card whose rank
-// fits, ink and all.
-Cards TutorialHandler::PlayableCards() {
+Cards TutorialHandler::CardsToPointAt() {
   const OpenCard open = TakeValue(*DeckHandler::Instance().CurrentDeck);
   Cards cards = CardHandler::Instance().VisibleCardList();
-  std::erase_if(cards, [&](const Ref<Card>& card) {
-    const TakeCard value = TakeValue(*card);
-    return open.showsJoker ? WayOfTaking(value.kind) == TakeWay::InPair : !FitsOpenCard(value, open);
-  });
+  std::erase_if(cards, [&](const Ref<Card>& card) { return !IsPointedAtByLesson(TakeValue(*card), open); });
   return cards;
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/common_func.h"
 #include "engine/canvas/controls.h"
 #include "engine/input/box_collider.h"
+#include "play/tutorial/tutorial_handler.h"
 #include "services/face.h"
 #include "support/level_game.h"
 #include "support/lobby.h"
@@ -45,11 +46,14 @@ void LeaveMap(Game& game) {
   if (!game.TapIfReachable("PackageScene/close")) game.Back();
 }
 
-// Lessons wait for their own button.
+// Lessons wait for their own button. One that gives an item waits, in front of its shade, for the item's
+// button, which alone stands out of it.
 void TakeTheLesson(Game& game) {
   for (const char* path : {"PlayScene/skip", "PlayScene/ok", "PlayScene/undoOK"}) {
     if (game.TapIfReachable(path)) return;
   }
+  if (!game.IsShown("PlayScene/tapTextbox") || *PlayState::UsingItem != PlayState::ITEM::NONE) return;
+  if (!game.TapIfReachable("PlayScene/hammer")) game.TapIfReachable("PlayScene/wave");
 }
 
 }  // namespace
@@ -69,7 +73,8 @@ std::string WhatHoldsTheBoard(const Game& game) {
   const DeckHandler* stock = DeckHandler::Existing();
   if (!stock || !stock->CurrentDeck) return "no deal";
   const BoxCollider* front = BoxCollider::At(game.ScreenPointOf(stock->GetObject()));
-  return fmt::format("play locked {}, using item {}, over the stock {}", *PlayState::isLock,
+  return fmt::format("lesson '{}', play locked {}, using item {}, over the stock {}",
+                     TutorialHandler::Instance().TutorialKey(), *PlayState::isLock,
                      static_cast<int>(*PlayState::UsingItem), front ? front->GetObject().Path() : "nothing");
 }
 
