@@ -86,7 +86,12 @@ void LevelGame::Press(std::string_view button) {
   Settle();
 }
 
+bool LevelGame::HasPlayScene() { return DeckHandler::Existing() && CardHandler::Existing(); }
+
+// Board() and Stock() would make stand-ins before the play scene is there, and the scene's own handlers would
+// then give way to them.
 bool LevelGame::IsAtRest() {
+  if (!HasPlayScene()) return false;
   const auto isBusy = [](const Ref<Card>& card) { return card->IsPlayingAnimation || card->isLeaving; };
   if (*PlayState::isGameOver) return true;
   const Object* shield = Scene::CurrentScene()->Find("inputShield");
@@ -94,7 +99,11 @@ bool LevelGame::IsAtRest() {
          !Stock().isLock && std::ranges::none_of(Board().CardList(), isBusy);
 }
 
-void LevelGame::Settle() { Require(WaitUntil(IsAtRest), "The board never came to rest"); }
+void LevelGame::Settle() {
+  if (WaitUntil(IsAtRest)) return;
+  Require(HasPlayScene(), "There is no play scene to come to rest: enter a level first");
+  Require(false, "The board never came to rest");
+}
 
 Card& LevelGame::Uncovered(int rank) {
   for (const Ref<Card>& card : Board().VisibleCardList()) {

@@ -43,7 +43,9 @@ class LevelGame : public Game {
   // Taps a button such as "undo" or "wave", and waits likewise.
   void Press(std::string_view button);
 
-  // No card moves and no effect holds the input; or the attempt is over.
+  // The play scene's handlers are there.
+  static bool HasPlayScene();
+  // No card moves and no effect holds the input; or the attempt is over. False until the play scene is there.
   static bool IsAtRest();
   void Settle();
 
