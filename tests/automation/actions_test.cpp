@@ -183,4 +183,26 @@ TEST(AutomationActions, ShowAnInterstitialOnceAndOnlyLogWhatTheyDoNotKnow) {
   EXPECT_EQ(game.Do("CallAdManagerMethod", {{"mname", "hide_ad"}}), R"({"result":"False"})");
 }
 
+// The moves of a player who sees the game only through the server, made on a game in this process.
+class PlayedFromOutside : public OutsidePlayer, public LevelGame {
+ public:
+  PlayedFromOutside() : LevelGame(AutomatedGame::ListeningOn(port)) {
+    whileWaiting = [this] { Frames(); };
+  }
+};
+
+// A cut seaweed card keeps the mark of the take that hit it, and can be taken all the same.
+TEST(OutsidePlayer, TakesACutSeaweedCardThatFits) {
+  PlayedFromOutside game;
+  game.Enter(LevelOf({{4, 2, 1, 12}, {10, 2, 1, 6, Card::BARRIER}}), {.openRank = 5, .stockRanks = {7, 10}});
+  std::set<std::string> cards = game.DealtCards();
+  game.TapCard(6);
+  game.TapStock();
+  ASSERT_EQ(LevelGame::OpenRank(), 7);
+  ASSERT_TRUE(LevelGame::Uncovered(6).willBeRemove);
+  game.Move(cards);
+  game.Settle();
+  EXPECT_EQ(LevelGame::OpenRank(), 6);
+}
+
 }  // namespace
