@@ -29,12 +29,14 @@ const Data::Level& PutInCampaign(Data::Level level) {
 }
 
 void StackTheStock(const Attempt& attempt) {
-  DeckHandler& stock = DeckHandler::Instance();
+  DeckHandler& stock = LevelGame::Stock();
   if (attempt.openRank != 0) stock.CurrentDeck->ChangeCard('s', attempt.openRank);
   for (int i = 0; i < std::ssize(attempt.stockRanks); ++i) {
     stock.GetDeckCard(i).ChangeCardInfo('s', attempt.stockRanks[i]);
   }
 }
+
+constexpr const char* kNoPlayScene = "There is no play scene: enter a level first";
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);
@@ -88,8 +90,16 @@ void LevelGame::Press(std::string_view button) {
 
 bool LevelGame::HasPlayScene() { return DeckHandler::Existing() && CardHandler::Existing(); }
 
-// Board() and Stock() would make stand-ins before the play scene is there, and the scene's own handlers would
-// then give way to them.
+CardHandler& LevelGame::Board() {
+  Require(HasPlayScene(), kNoPlayScene);
+  return CardHandler::Instance();
+}
+
+DeckHandler& LevelGame::Stock() {
+  Require(HasPlayScene(), kNoPlayScene);
+  return DeckHandler::Instance();
+}
+
 bool LevelGame::IsAtRest() {
   if (!HasPlayScene()) return false;
   const auto isBusy = [](const Ref<Card>& card) { return card->IsPlayingAnimation || card->isLeaving; };
@@ -101,7 +111,7 @@ bool LevelGame::IsAtRest() {
 
 void LevelGame::Settle() {
   if (WaitUntil(IsAtRest)) return;
-  Require(HasPlayScene(), "There is no play scene to come to rest: enter a level first");
+  Require(HasPlayScene(), kNoPlayScene);
   Require(false, "The board never came to rest");
 }
 
