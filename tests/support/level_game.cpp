@@ -112,7 +112,7 @@ bool LevelGame::IsAtRest() {
 void LevelGame::Settle() {
   if (WaitUntil(IsAtRest)) return;
   Require(HasPlayScene(), kNoPlayScene);
-  Require(false, "The board never came to rest");
+  throw std::runtime_error("The board never came to rest");
 }
 
 Card& LevelGame::Uncovered(int rank) {
