@@ -3,6 +3,7 @@
 #include "core/navigation/scene.h"
 #include "platform/ext/scene_graph.h"
 #include "support/automated_game.h"
+#include "support/outside_player.h"
 
 namespace {
 
@@ -27,6 +28,43 @@ TEST(AutomationActions, TakeACardDrawAndPressAButton) {
   EXPECT_EQ(game.Property(six, "IsVisible"), "True");
   EXPECT_EQ(clickAndRead(stock), "12");
   EXPECT_EQ(clickAndRead(game.Find("name", "undo")), "5");
+}
+
+// Each component of that class that a driver finds, with whether it is shown.
+std::vector<std::pair<std::string, bool>> Everything(const AutomatedGame& game, const std::string& kind) {
+  const std::vector<std::string> found = game.FindAll("class name", kind);
+  std::vector<std::pair<std::string, bool>> all;
+  for (const std::string& object : std::set(found.begin(), found.end())) {
+    const std::string id = game.Find("id", object + ":" + kind);
+    all.emplace_back(
+        id, game.Do("GetElementAttribute", {{"elementId", id}, {"attribute", "displayed"}}) == "true");
+  }
+  return all;
+}
+
+// Whatever went back to the pool lies hidden at the open card, and reads as no card at all.
+TEST(AutomationActions, CardsBackInThePoolReadAsNoCardAfterAnUndo) {
+  AutomatedGame game;
+  game.Enter(Row({5, 6, 10, 12}), {.openRank = 4, .stockRanks = {9}});
+  game.TapCard(5);
+  game.TapCard(6);
+  game.Click(game.Find("name", "undo"));
+  game.Settle();
+  EXPECT_EQ(game.Property(game.Find("name", "stock:DeckHandler"), "OpenRank"), "5");
+  game.TapStock();
+  game.TapCard(10);
+
+  std::vector<std::string> faceUp;
+  for (const auto& [card, shown] : Everything(game, "Card")) {
+    if (game.Property(card, "IsFaceUp") == "True") {
+      faceUp.push_back(game.Property(card, "CardNumber") + (shown ? " shown" : " hidden"));
+    }
+  }
+  EXPECT_THAT(faceUp, UnorderedElementsAre("6 shown", "12 shown"));
+  // The stock card that turned up the 9 is back in the pool, under the 10.
+  for (const auto& [deck, shown] : Everything(game, "Deck")) {
+    EXPECT_TRUE(shown || game.Property(deck, "CardNumber") == "0") << deck;
+  }
 }
 
 // A click reaches the stock through the shield that stops a player's taps once the last card is taken.
@@ -143,6 +181,28 @@ TEST(AutomationActions, ShowAnInterstitialOnceAndOnlyLogWhatTheyDoNotKnow) {
   game.Do("AdShow", {{"adtype", "poster"}});
   game.ExpectError("Unknown method name in AdManagerV4 : hide_ad");
   EXPECT_EQ(game.Do("CallAdManagerMethod", {{"mname", "hide_ad"}}), R"({"result":"False"})");
+}
+
+// The moves of a player who sees the game only through the server, made on a game in this process.
+class PlayedFromOutside : public OutsidePlayer, public LevelGame {
+ public:
+  PlayedFromOutside() : LevelGame(AutomatedGame::ListeningOn(port)) {
+    whileWaiting = [this] { Frames(); };
+  }
+};
+
+// A cut seaweed card keeps the mark of the take that hit it, and can be taken all the same.
+TEST(OutsidePlayer, TakesACutSeaweedCardThatFits) {
+  PlayedFromOutside game;
+  game.Enter(LevelOf({{4, 2, 1, 12}, {10, 2, 1, 6, Card::BARRIER}}), {.openRank = 5, .stockRanks = {7, 10}});
+  std::set<std::string> cards = game.DealtCards();
+  game.TapCard(6);
+  game.TapStock();
+  ASSERT_EQ(LevelGame::OpenRank(), 7);
+  ASSERT_TRUE(LevelGame::Uncovered(6).willBeRemove);
+  game.Move(cards);
+  game.Settle();
+  EXPECT_EQ(LevelGame::OpenRank(), 6);
 }
 
 }  // namespace

@@ -57,6 +57,29 @@ TEST(JsonText, AnOrderedObjectKeepsItsMembersInOrderAsTheLibrarysOwnDoes) {
   }
 }
 
+// The operations of a list by which a member would go where the index does not look, or leave a key in the
+// index whose member is gone.
+template <class M, class Member = typename M::value_type>
+std::vector<std::string> WaysPastTheIndex() {
+  std::vector<std::string> ways;
+  const auto offers = [&](bool isOffered, const char* way) {
+    if (isOffered) ways.emplace_back(way);
+  };
+  offers(requires(M m, Member member) { m.push_back(member); }, "push_back");
+  offers(requires(M m) { m.emplace_back("a", 1); }, "emplace_back");
+  offers(requires(M m) { m.resize(3); }, "resize");
+  offers(requires(M m) { m.pop_back(); }, "pop_back");
+  offers(requires(M m, Member member) { m.insert(m.begin(), member); }, "insert at a place");
+  offers(requires(M m) { m.assign(size_t{2}, Member("a", 1)); }, "assign");
+  offers(requires(M m) { m.swap(std::declval<std::vector<Member>&>()); }, "swap with a list");
+  offers(requires(M m) { static_cast<std::vector<Member>&>(m); }, "the list itself");
+  return ways;
+}
+
+TEST(JsonText, AnOrderedObjectOffersNoChangeThatPassesItsIndex) {
+  EXPECT_THAT((WaysPastTheIndex<engine::IndexedMap<std::string, int>>()), testing::IsEmpty());
+}
+
 // A key that counts how often it is compared.
 struct CountedKey {
   std::string text;

@@ -29,12 +29,14 @@ const Data::Level& PutInCampaign(Data::Level level) {
 }
 
 void StackTheStock(const Attempt& attempt) {
-  DeckHandler& stock = DeckHandler::Instance();
+  DeckHandler& stock = LevelGame::Stock();
   if (attempt.openRank != 0) stock.CurrentDeck->ChangeCard('s', attempt.openRank);
   for (int i = 0; i < std::ssize(attempt.stockRanks); ++i) {
     stock.GetDeckCard(i).ChangeCardInfo('s', attempt.stockRanks[i]);
   }
 }
+
+constexpr const char* kNoPlayScene = "There is no play scene: enter a level first";
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);
@@ -86,7 +88,20 @@ void LevelGame::Press(std::string_view button) {
   Settle();
 }
 
+bool LevelGame::HasPlayScene() { return DeckHandler::Existing() && CardHandler::Existing(); }
+
+CardHandler& LevelGame::Board() {
+  Require(HasPlayScene(), kNoPlayScene);
+  return CardHandler::Instance();
+}
+
+DeckHandler& LevelGame::Stock() {
+  Require(HasPlayScene(), kNoPlayScene);
+  return DeckHandler::Instance();
+}
+
 bool LevelGame::IsAtRest() {
+  if (!HasPlayScene()) return false;
   const auto isBusy = [](const Ref<Card>& card) { return card->IsPlayingAnimation || card->isLeaving; };
   if (*PlayState::isGameOver) return true;
   const Object* shield = Scene::CurrentScene()->Find("inputShield");
@@ -94,7 +109,11 @@ bool LevelGame::IsAtRest() {
          !Stock().isLock && std::ranges::none_of(Board().CardList(), isBusy);
 }
 
-void LevelGame::Settle() { Require(WaitUntil(IsAtRest), "The board never came to rest"); }
+void LevelGame::Settle() {
+  if (WaitUntil(IsAtRest)) return;
+  Require(HasPlayScene(), kNoPlayScene);
+  throw std::runtime_error("The board never came to rest");
+}
 
 Card& LevelGame::Uncovered(int rank) {
   for (const Ref<Card>& card : Board().VisibleCardList()) {

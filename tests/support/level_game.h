@@ -31,8 +31,9 @@ class LevelGame : public Game {
   // Also stacks the stock, and waits until the level is dealt.
   void Enter(const Data::Level& level, const Attempt& attempt = {});
 
-  static CardHandler& Board() { return CardHandler::Instance(); }
-  static DeckHandler& Stock() { return DeckHandler::Instance(); }
+  // These two throw before the play scene is there, rather than make stand-ins that would push its own out.
+  static CardHandler& Board();
+  static DeckHandler& Stock();
 
   // These tap through the real hit test. The first three then wait for the board to come to rest.
   void TapCard(int rank) { TapCard(Uncovered(rank)); }
@@ -43,7 +44,9 @@ class LevelGame : public Game {
   // Taps a button such as "undo" or "wave", and waits likewise.
   void Press(std::string_view button);
 
-  // No card moves and no effect holds the input; or the attempt is over.
+  // The play scene's handlers are there.
+  static bool HasPlayScene();
+  // No card moves and no effect holds the input; or the attempt is over. False until the play scene is there.
   static bool IsAtRest();
   void Settle();
 

@@ -43,9 +43,13 @@ std::set<std::string> OutsidePlayer::DealtCards() const {
 }
 
 TakeCard OutsidePlayer::ValueOf(const std::string& card) const {
-  return {.rank = std::stoi(Property(card, "CardNumber")), .kind = std::stoi(Property(card, "CardAbility"))};
+  return {.rank = std::stoi(Property(card, "CardNumber")),
+          .kind = std::stoi(Property(card, "CardAbility")),
+          .isInked = Property(card, "IsInkedCard") == "True"};
 }
 
+// As the game does: of the cards that lie face up and still, the first that the take rule lets a tap take,
+// set off or take with its partner. A taken card goes back to the pool, out of sight.
 void OutsidePlayer::Move(std::set<std::string>& cards) const {
   // The first levels stop to explain the undo button.
   if (ClickIfShown("undoOK")) return;
@@ -53,15 +57,17 @@ void OutsidePlayer::Move(std::set<std::string>& cards) const {
   // A joker has no rank.
   const int rank = std::stoi(Property(stock, "OpenRank"));
   const OpenCard open{rank, Property(stock, "OpenSuit").at(0), rank == kNoRank, rank == kNoRank};
-  for (auto card = cards.begin(); card != cards.end();) {
-    const bool shown = Property(*card, "IsVisible") == "True";
-    if (shown && Property(*card, "willBeRemove") == "True") {
-      card = cards.erase(card);
-    } else if (shown && FitsOpenCard(ValueOf(*card), open)) {
-      return Click(*card);
-    } else {
-      ++card;
+  std::erase_if(cards, [&](const std::string& card) { return !IsShown(card); });
+  std::vector<std::string> uncovered;
+  std::vector<TakeCard> values;
+  for (const std::string& card : cards) {
+    if (Property(card, "IsVisible") == "True" && Property(card, "IsPlayingAnimation") == "False") {
+      uncovered.push_back(card);
+      values.push_back(ValueOf(card));
     }
+  }
+  for (size_t i = 0; i < uncovered.size(); ++i) {
+    if (DecideTake(values[i], open, values).isAllowed || IsSetOffByTap(values[i])) return Click(uncovered[i]);
   }
   Click(Property(stock, "CardCount") != "0" ? stock : Find("name", "endGame"));
 }

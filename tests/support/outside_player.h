@@ -23,11 +23,12 @@ class OutsidePlayer : public AutomationClient {
 
   // The cards of the level that is dealt, by their element ids.
   std::set<std::string> DealtCards() const;
-  // Takes a card if one fits, else draws, else gives up. Forgets the cards that are taken.
+  // Taps a card that the take rule lets a tap take, else draws, else gives up. Forgets the cards that have
+  // left the board.
   void Move(std::set<std::string>& cards) const;
 
  private:
   std::string Navigator(const char* method) const;
-  // As far as the take rule needs to know whether it fits the open card.
+  // What the take rule needs to know of it.
   TakeCard ValueOf(const std::string& card) const;
 };

@@ -1,4 +1,5 @@
 #include "core/tasks/task_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "ui/animation/node_ext2.h"
 #include "ui/animation/popup_animation.h"
 #include "ui/animation/pudding_animation.h"
@@ -72,10 +73,7 @@ TEST_F(Animations, TheRoutineOfASupersededOrDestroyedAnimationEnds) {
 TEST_F(Animations, FadesSwitchTheRendererOrTheObject) {
   Object& picture = BuildPicture();
   const Sprite& sprite = *picture.Get<Sprite>();
-  bool hasFadedIn = false;
-  NodeExt2::FadeIn(picture, 5, 1, [&] { hasFadedIn = true; });
   NodeExt2::FadeOut(picture, 0, false);
-  EXPECT_TRUE(hasFadedIn);
   game.Wait(0.2);
   EXPECT_EQ(sprite.GetColor().a, 0);
   EXPECT_FALSE(sprite.IsEnabled());
@@ -99,6 +97,69 @@ class Uncoloured final : public Renderer {
   Rect LocalBounds() const override { return {}; }
   void Draw(engine::Painter& /*painter*/) const override {}
 };
+
+// Neither a fade-out nor a change of colour jumps a fade-in to its end: the new colour starts from where the
+// fade-in has got to. Only the tweens keyed by the object itself are ended.
+TEST_F(Animations, AFadeOutOrAChangeOfColourTakesOverAFadeInWhereItStands) {
+  const std::pair<const char*, void (*)(Object&)> takeOvers[] = {
+      {"fade-out", [](Object& go) { NodeExt2::FadeOut(go, 1); }},
+      {"change of colour", [](Object& go) { NodeExt2::ChangeColor(go, 1, kWhite.WithAlpha(0)); }},
+  };
+  for (const auto& [name, takeOver] : takeOvers) {
+    SCOPED_TRACE(name);
+    Object& go = Object::Create(name);
+    const Sprite& sprite = go.Add<Sprite>("white");
+    bool hasFadedIn = false, hasEndedTheObjectsOwn = false;
+    NodeExt2::FadeIn(go, 1, 1, [&] { hasFadedIn = true; });
+    tween::Delay(go, 5, [&] { hasEndedTheObjectsOwn = true; }).SetTarget(go);
+    game.Wait(0.5);
+    const float reached = sprite.GetColor().a;
+    ASSERT_LT(reached, 0.9f);
+
+    takeOver(go);
+    EXPECT_TRUE(hasEndedTheObjectsOwn);
+    game.Frames(1);
+    EXPECT_FALSE(hasFadedIn);
+    EXPECT_LE(sprite.GetColor().a, reached);
+    game.Wait(1.1);
+    EXPECT_TRUE(hasFadedIn);
+    EXPECT_EQ(sprite.GetColor().a, 0);
+  }
+}
+
+// Whatever order its components came in, an object is coloured through its sprite, else its text, else its
+// renderer when that has a colour.
+TEST_F(Animations, TheColouredPartIsTheSpriteThenTheTextThenAColouredRenderer) {
+  using Build = void (*)(Object&);
+  const std::pair<Build, const char*> cases[] = {
+      {[](Object& go) {
+         go.Add<engine::MeshRenderer>();
+         go.Add<Label>("text");
+         go.Add<Sprite>("white");
+       },
+       "Sprite"},
+      {[](Object& go) {
+         go.Add<engine::MeshRenderer>();
+         go.Add<Label>("text");
+       },
+       "Label"},
+      {[](Object& go) {
+         go.Add<Uncoloured>();
+         go.Add<Label>("text");
+       },
+       "Label"},
+      {[](Object& go) { go.Add<engine::MeshRenderer>(); }, "MeshRenderer"},
+  };
+  for (const auto& [build, coloured] : cases) {
+    Object& go = Object::Create(coloured);
+    build(go);
+    const Renderer* found = NodeExt2::FindColoredObject(go);
+    ASSERT_NE(found, nullptr) << coloured;
+    EXPECT_EQ(found->Class().ShortName(), coloured);
+    const Tween fade = NodeExt2::FadeOut(go, 0.1f);
+    EXPECT_TRUE(fade.IsActive()) << coloured;
+  }
+}
 
 TEST_F(Animations, OnlyTheLookUpReportsARendererWithoutAColourAndNothingReportsAnObjectWithoutOne) {
   Object& bare = Object::Create("bare");

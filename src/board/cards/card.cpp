@@ -57,6 +57,8 @@ const ClassTable& Card::Class() const {
   return table;
 }
 
+// A card back in the pool lies hidden where it left the board, and an undo may bring back another in its
+// place. It reads as no card, face down, so that a test driver that finds it sees what the screen shows.
 void Card::Release() {
   Tweens::Kill(GetTransform());
   ResetOverlayPlacement();
@@ -64,6 +66,9 @@ void Card::Release() {
   topCards.clear();
   ability = nullptr;
   linkCard = nullptr;
+  CardNumber = kNoRank;
+  CardShape = ' ';
+  SetVisible(false);
   TNRecycler::Release();
 }
 

@@ -26,9 +26,11 @@ const ClassTable& Deck::Class() const {
   return table;
 }
 
+// As a card of the board: one that is back in the pool reads blank.
 void Deck::Release() {
   Tweens::Kill(GetTransform());
   GetTransform().SetLocalScale(1);
+  Init(false);
   TNRecycler::Release();
 }
 

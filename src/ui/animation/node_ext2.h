@@ -6,8 +6,10 @@
 namespace TNCommon {
 
 // Small animations of one object: fades, spins, pops, slides and blinks. Durations are seconds. The fades
-// and blinks need a renderer with a colour on the object; without one they return an empty tween and never
-// call back.
+// and blinks act on the object's sprite, else its text, else its renderer when that has a colour; without one
+// they return an empty tween and never call back. A fade or a change of colour does not end one that is still
+// running on the same renderer: while both run the later is drawn, and the earlier has the last word if it
+// ends later. A screen that turns back in the middle of a fade kills the renderer's tweens first.
 class NodeExt2 : public PropertyAccess {
  public:
   // The object shows once the tween starts.
@@ -22,8 +24,8 @@ class NodeExt2 : public PropertyAccess {
   static Tween ChangeColor(Object& go, Renderer& component, Color targetColor, float duration,
                            Action onComplete = {});
   static Tween ChangeColor(Object& go, float duration, Color targetColor, Action onComplete = {});
-  // Reports a renderer without a colour as an error, which the fades and blinks do not. An object without a
-  // renderer is none, in silence.
+  // What the fades and blinks act on. Reports a renderer without a colour as an error, which they do not. An
+  // object without a renderer is none, in silence.
   static Renderer* FindColoredObject(const Object& go);
 
   static void Activate(Object* go);

@@ -1,11 +1,16 @@
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "ui/animation/node_ext2.h"
 
 namespace TNCommon {
 namespace {
 
-// What the fades and blinks act on. They pass over an object without one in silence.
+// What the fades and blinks act on: a sprite before a text, and either before any other renderer, whatever
+// order the object's components came in. They pass over an object without one in silence.
 Renderer* ColoredPart(const Object& go) {
+  if (Sprite* sprite = go.Get<Sprite>()) return sprite;
+  if (Label* text = go.Get<Label>()) return text;
   Renderer* renderer = go.Get<Renderer>();
   return renderer && renderer->HasColor() ? renderer : nullptr;
 }
@@ -24,6 +29,8 @@ Sequence FadeTogether(Object& go, const std::function<Tween(Object&)>& fade) {
   Tweens::Complete(go.Name());
   const Sequence sequence(go);
   sequence.SetId(go.Name());
+  // Each object is faded once, its own included. A second fade of the same colour, to the same colour in the
+  // same time, would draw exactly what the first draws, so once is the same on the screen.
   sequence.Insert(0, fade(go));
   for (Object* object : go.Subtree()) {
     if (object != &go) sequence.Insert(0, fade(*object));
@@ -76,10 +83,12 @@ Tween NodeExt2::ChangeColor(Object& go, Renderer& component, Color targetColor, 
       .OnComplete(std::move(onComplete));
 }
 
+// A colour tween answers to its renderer, not to the object, so the object's own tweens end here and a fade
+// that is running goes on under the new one, which is drawn over it from where the colour stands.
 Tween NodeExt2::ChangeColor(Object& go, float duration, Color targetColor, Action onComplete) {
+  Tweens::Complete(go);
   Renderer* colored = ColoredPart(go);
   if (!colored) return {};
-  Tweens::Complete(*colored);
   return ChangeColor(go, *colored, targetColor, duration, std::move(onComplete));
 }
 
@@ -91,10 +100,11 @@ Tween NodeExt2::FadeIn(Object& go, float duration, float targetAlpha, Action onC
                      std::move(onComplete));
 }
 
+// As ChangeColor: a fade-in that is running is not cut short.
 Tween NodeExt2::FadeOut(Object& go, float duration, bool deActivate, Action onComplete) {
+  Tweens::Complete(go);
   Renderer* colored = ColoredPart(go);
   if (!colored) return {};
-  Tweens::Complete(*colored);
   return ChangeColor(go, *colored, colored->GetColor().WithAlpha(0), duration,
                      Deactivating(go, deActivate, std::move(onComplete)));
 }
