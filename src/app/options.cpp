@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 constexpr int kSmallestSide = 180, kLargestSide = 16384;
 constexpr double kLowestSpeed = 0.01, kHighestSpeed = 1000;
 
-// The game's folder under a base directory of the desktop.
+// The game's folder under a base directory of the desktop. A relative base is ignored, as if unset: it would
+// mean a different folder for each folder that the game is started from.
 fs::path XdgFolder(const char* variable, const char* belowHome) {
   const char* base = std::getenv(variable);
-  if (base && *base) return fs::path(base) / "cardmere";
+  if (base && fs::path(base).is_absolute()) return fs::path(base) / "cardmere";
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : ".") / belowHome / "cardmere";
 }

@@ -144,6 +144,30 @@ TEST(Program, TakesEveryWholeAddress) {
   }
 }
 
+// A base folder must be absolute: a relative one would put the save below wherever the game was started.
+TEST(Program, IgnoresRelativeBaseFoldersAsIfUnset) {
+  const TempDir home;
+  ASSERT_TRUE(engine::files::Replace(home / ".config/cardmere/config.json", R"({"country": "DE"})",
+                                     engine::files::Access::OWNER_ONLY));
+  const auto keep = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::pair<const char*, std::optional<std::string>>(name,
+                                                              value ? std::optional(value) : std::nullopt);
+  };
+  const std::pair<const char*, std::optional<std::string>> kept[] = {keep("HOME"), keep("XDG_DATA_HOME"),
+                                                                     keep("XDG_CONFIG_HOME")};
+  setenv("HOME", home.Path().c_str(), 1);
+  setenv("XDG_DATA_HOME", "share", 1);
+  setenv("XDG_CONFIG_HOME", "config", 1);
+  const char* arguments[] = {"cardmere"};
+  const std::optional<Options> options = ParseOptions(std::size(arguments), arguments);
+  for (const auto& [name, value] : kept) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->settings.dataDir, home / ".local/share/cardmere");
+  EXPECT_EQ(options->settings.country, "DE");
+}
+
 TEST(Program, NamesHeadlessWhenThereIsNoDisplay) {
   Process program({});
   EXPECT_EQ(program.Wait(), 1);
