@@ -234,6 +234,23 @@ TEST(AutomationServer, RefusesAtOnceWhoeverComesWhileTooManyWaitAndAnswersEveryC
   EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
 }
 
+// A client that has read its answer holds nothing, though it keeps its socket open.
+TEST(AutomationServer, AnswersClientsOneAfterAnotherThatKeepTheirSocketsOpen) {
+  AutomatedGame game;
+  std::vector<std::unique_ptr<RawConnection>> clients;
+  for (size_t count = 0; count < TNA::HttpListener::kMostWaiting + 4; ++count) {
+    const RawConnection& client = *clients.emplace_back(std::make_unique<RawConnection>(game.port));
+    client.Send(Client::Request(kHarmless));
+    auto answer = std::async(std::launch::async, [&] { return client.ReadAll(); });
+    ASSERT_TRUE(Eventually([&] {
+      game.Frames();
+      return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    EXPECT_EQ(Client::ReplyIn(answer.get()), kDone) << count;
+  }
+  EXPECT_FALSE(game.HasLogged("Server: Too many clients wait"));
+}
+
 TEST(AutomationServer, StreamsALongReplyInPiecesOfAThousandBytes) {
   AutomatedGame game;
   const std::string answer = game.Exchange(Client::Request(Client::Body("PageSource")));
