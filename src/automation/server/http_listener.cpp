@@ -94,6 +94,7 @@ struct Client {
   Descriptor socket;
   Steady::time_point arrived, deadline;
   std::string received;
+  RequestArrival arrival{HttpListener::kLargestBody};
   bool isToldToGoOn = false;
 };
 
@@ -439,8 +440,14 @@ class HttpListener::Implementation {
     if (received.empty()) return isOpen;
     // It has spoken: now its whole request is due within the time allowed from its arrival.
     client.deadline = client.arrived + kPatience;
-    const Arrival arrival = ArrivalOf(received, HttpListener::kLargestBody);
+    const Arrival arrival = client.arrival.Follow(received);
+    if (!arrival.refusal.empty()) {
+      Log::Warning("{}", arrival.refusal);
+      Refuse(std::move(client));
+      return false;
+    }
     if (arrival.stage == Arrival::Stage::WHOLE || received.size() >= kLargestRequest) {
+      if (arrival.stage == Arrival::Stage::WHOLE) received = client.arrival.ForReader(received);
       Pass(std::move(client));
       return false;
     }
