@@ -534,8 +534,7 @@ class HttpListener::Implementation {
   const std::string refusalExchange;
   const Descriptor stopSignal{eventfd(0, EFD_CLOEXEC)};
   const Descriptor listening;
-  // In the order in which they came.
-  // The refused and the answered wait here for the client to hang up.
+  // In the order in which they came; in `closing`, the refused and the answered until they hang up.
   std::deque<Client> reading, closing;
   bool isRefusing = false;
   bool isShortOfDescriptors = false;
