@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -16,12 +18,29 @@ namespace fs = std::filesystem;
 constexpr int kSmallestSide = 180, kLargestSide = 16384;
 constexpr double kLowestSpeed = 0.01, kHighestSpeed = 1000;
 
+// A relative folder is ignored, as if unset: it would mean another folder for each folder that the game is
+// started from.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable) {
+  const char* folder = std::getenv(variable);
+  if (folder && fs::path(folder).is_absolute()) return fs::path(folder);
+  return std::nullopt;
+}
+
+fs::path HomeFolder() {
+  if (auto home = AbsoluteFolderIn("HOME")) return *home;
+  std::vector<char> buffer(16384);
+  passwd player{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &player, buffer.data(), buffer.size(), &found) == 0 && found &&
+      fs::path(player.pw_dir).is_absolute())
+    return player.pw_dir;
+  return ".";
+}
+
 // The game's folder under a base directory of the desktop.
 fs::path XdgFolder(const char* variable, const char* belowHome) {
-  const char* base = std::getenv(variable);
-  if (base && *base) return fs::path(base) / "cardmere";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / belowHome / "cardmere";
+  if (auto base = AbsoluteFolderIn(variable)) return *base / "cardmere";
+  return HomeFolder() / belowHome / "cardmere";
 }
 
 void ApplyConfigFile(Settings& settings, const fs::path& file) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -141,6 +142,38 @@ TEST(Program, TakesEveryWholeAddress) {
     const std::string assignment = fmt::format("helpSiteUrl={}", address);
     const char* arguments[] = {"cardmere", "--set", assignment.c_str()};
     EXPECT_EQ(ParseOptions(std::size(arguments), arguments).value().settings.helpSiteUrl, address);
+  }
+}
+
+// Parses no options with these variables set, or unset where they have no value.
+Options OptionsSeeing(const std::vector<std::pair<const char*, const char*>>& variables) {
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+  for (const auto& [name, value] : variables) {
+    const char* before = std::getenv(name);
+    kept.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  const char* arguments[] = {"cardmere"};
+  std::optional<Options> options = ParseOptions(std::size(arguments), arguments);
+  for (const auto& [name, value] : kept) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  return options.value();
+}
+
+// A base folder must be absolute: a relative one would put the save below wherever the game was started.
+TEST(Program, IgnoresRelativeBaseFoldersAsIfUnset) {
+  const TempDir home;
+  ASSERT_TRUE(engine::files::Replace(home / ".config/cardmere/config.json", R"({"country": "DE"})",
+                                     engine::files::Access::OWNER_ONLY));
+  const Options relativeBases = OptionsSeeing(
+      {{"HOME", home.Path().c_str()}, {"XDG_DATA_HOME", "share"}, {"XDG_CONFIG_HOME", "config"}});
+  EXPECT_EQ(relativeBases.settings.dataDir, home / ".local/share/cardmere");
+  EXPECT_EQ(relativeBases.settings.country, "DE");
+
+  const passwd* player = getpwuid(getuid());
+  ASSERT_TRUE(player);
+  for (const char* relativeHome : {"home", static_cast<const char*>(nullptr)}) {
+    const Options options = OptionsSeeing({{"HOME", relativeHome}, {"XDG_DATA_HOME", nullptr}});
+    EXPECT_EQ(options.settings.dataDir, fs::path(player->pw_dir) / ".local/share/cardmere");
   }
 }
 

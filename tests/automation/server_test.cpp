@@ -35,12 +35,23 @@ TEST(RequestArrival, WaitsForWhatTheFramingPromisesAndNoMore) {
       {chunked + "5\r\nabcde\r\n0\r\n", BODY},
       {chunked + "5\r\nabcde\r\n0\r\n\r\n", WHOLE},
       {chunked + "5\r\nabcde\r\n0\r\nTrailer: x\r\n\r\n", WHOLE},
+      {chunked + "5\r\nabcde\r\n0\r\nTrailer: x\r\n", BODY},
+      {chunked + "5\r\nabcdefg\r\n", WHOLE},
+      {"POST /action/ HTTP/1.1\nContent-Length: 2\n\nab", WHOLE},
+      {"POST /action/ HTTP/1.1\nTransfer-Encoding: chunked\n\n2\nab\n0\n", BODY},
+      {"POST /action/ HTTP/1.1\nTransfer-Encoding: chunked\n\n2\nab\n0\n\n", WHOLE},
+      {head + "X: " + std::string(9000, 'x'), WHOLE},
       {chunked + "zz\r\n", WHOLE},
       {chunked + "fffffffffffffffffffff\r\n", WHOLE},
       {chunked + "200000\r\n", WHOLE},
       {head + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n", BODY}};
-  for (const auto& [received, stage] : cases)
-    EXPECT_EQ(TNA::ArrivalOf(received, 1 << 20).stage, stage) << received;
+  for (const auto& [received, stage] : cases) {
+    EXPECT_EQ(TNA::ArrivalOf(received, 1 << 20).stage, stage) << received.substr(0, 80);
+    // The same bytes a few at a time.
+    TNA::RequestArrival arrival(1 << 20);
+    for (size_t end = 0; end < received.size(); end += 3) arrival.Follow(received.substr(0, end));
+    EXPECT_EQ(arrival.Follow(received).stage, stage) << received.substr(0, 80);
+  }
   EXPECT_TRUE(TNA::ArrivalOf(head + "Expect: 100-Continue\r\nContent-Length: 5\r\n\r\n", 99).expectsContinue);
 }
 
@@ -85,6 +96,37 @@ TEST(AutomationServer, RefusesWhatIsMalformedOversizedOrFromAWebPageAndServesThe
   const char* asCurlSends = "Host: 127.0.0.1:9\r\nContent-Type: application/x-www-form-urlencoded\r\n";
   EXPECT_EQ(Client::ReplyIn(game.Exchange(Client::Request(kHarmless + std::string(9000, ' '), asCurlSends))),
             kDone);
+}
+
+// Each is answered, or refused, as soon as it is whole.
+TEST(AutomationServer, AnswersEveryFramingOfAWholeRequestAtOnce) {
+  AutomatedGame game;
+  const std::string body = kHarmless, alive = "TNA Socket Server Ready";
+  const auto chunked = [&](std::string_view end) {
+    return fmt::format(
+        "POST /action/ HTTP/1.1{0}Host: localhost{0}Transfer-Encoding: chunked{0}{0}{1:x}{0}{2}{0}", end,
+        body.size(), body);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {fmt::format("POST /action/ HTTP/1.1\nHost: localhost\nContent-Length: {}\n\n{}", body.size(), body),
+       "0"},
+      {"GET /alive/ HTTP/1.1\nHost: localhost\n\n", alive},
+      {chunked("\r\n") + "0\r\nChecked: yes\r\nAlso: this\r\n\r\n", "0"},
+      {chunked("\n") + "0\n\n", "0"},
+      {"BREW /alive/ HTTP/1.1\r\nHost: localhost\r\n\r\n", alive},
+      {Client::Request(body, "Host: localhost\r\nX-Long: " + std::string(9000, 'x') + "\r\n"), "13"}};
+  for (const auto& [request, expected] : cases) {
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string answer = game.Exchange(request);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(waited.count(), 2) << request.substr(0, 60);
+    const std::string reply =
+        expected == alive ? text::Join(Client::Chunks(answer), "") : Client::ReplyIn(answer).status;
+    EXPECT_EQ(reply, expected) << request.substr(0, 60) << "\n" << answer.substr(0, 200);
+  }
+  EXPECT_TRUE(game.HasLogged("Server: Refused a line over 8 KB"));
+  EXPECT_THAT(game.Exchange("POST /action/ HTTP/2.0\r\nHost: localhost\r\n\r\n"),
+              testing::StartsWith("HTTP/1.1 400 Bad Request"));
 }
 
 TEST(AutomationServer, OutlastsClientsThatHangUpOrTrickle) {
@@ -232,6 +274,23 @@ TEST(AutomationServer, RefusesAtOnceWhoeverComesWhileTooManyWaitAndAnswersEveryC
     if (answer.valid()) served.push_back(answer.get());
   EXPECT_THAT(served, testing::Each(testing::ResultOf(&Client::ReplyIn, kDone)));
   EXPECT_EQ(game.Ask("GetInterstitialZones"), kDone);
+}
+
+// A client that has read its answer holds nothing, though it keeps its socket open.
+TEST(AutomationServer, AnswersClientsOneAfterAnotherThatKeepTheirSocketsOpen) {
+  AutomatedGame game;
+  std::vector<std::unique_ptr<RawConnection>> clients;
+  for (size_t count = 0; count < TNA::HttpListener::kMostWaiting + 4; ++count) {
+    const RawConnection& client = *clients.emplace_back(std::make_unique<RawConnection>(game.port));
+    client.Send(Client::Request(kHarmless));
+    auto answer = std::async(std::launch::async, [&] { return client.ReadAll(); });
+    ASSERT_TRUE(Eventually([&] {
+      game.Frames();
+      return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    EXPECT_EQ(Client::ReplyIn(answer.get()), kDone) << count;
+  }
+  EXPECT_FALSE(game.HasLogged("Server: Too many clients wait"));
 }
 
 TEST(AutomationServer, StreamsALongReplyInPiecesOfAThousandBytes) {

@@ -28,8 +28,8 @@ constexpr auto kPatience = 5s;
 // A client that has sent nothing by then is dropped: a tester's client speaks as soon as it connects.
 constexpr auto kSilence = 2s;
 constexpr auto kLinger = 500ms;
-// Of the clients whose requests are still coming, and of the refused ones that have not yet hung up; beyond
-// it, or beyond the bytes, the oldest is let go.
+// Of the clients whose requests are still coming, and of the refused and answered ones that have not yet hung
+// up; beyond it, or beyond the bytes, the oldest is let go.
 constexpr size_t kMostHeld = 256;
 constexpr size_t kMostGathered = 32 << 20;
 constexpr size_t kLargestRequest = HttpListener::kLargestBody + (64 << 10);
@@ -94,6 +94,7 @@ struct Client {
   Descriptor socket;
   Steady::time_point arrived, deadline;
   std::string received;
+  RequestArrival arrival{HttpListener::kLargestBody};
   bool isToldToGoOn = false;
 };
 
@@ -132,11 +133,11 @@ class Connection final : public httplib::Stream {
 
   void RenewDeadline() { deadline = Steady::now() + kPatience; }
 
-  // Closing with unread input resets the connection, which could cost the client the answer.
-  void Linger() {
+  // Once the answer is out: the client may still be sending, and is waited for elsewhere, since closing with
+  // unread input resets the connection, which could cost it the answer.
+  Descriptor Finish() {
     shutdown(client.Number(), SHUT_WR);
-    const Steady::time_point end = Steady::now() + kLinger;
-    while (WaitUntil(POLLIN, end) && recv(client.Number(), buffer.data(), buffer.size(), 0) > 0) continue;
+    return std::move(client);
   }
 
  private:
@@ -145,10 +146,9 @@ class Connection final : public httplib::Stream {
     return left > 0 && WaitFor(client.Number(), events, stopSignal, left);
   }
 
-  const Descriptor client;
+  Descriptor client;
   const int stopSignal;
   Steady::time_point deadline;
-  std::array<char, 16 << 10> buffer{};
   const std::string request;
   std::string_view unread;
 };
@@ -239,7 +239,6 @@ class Exchange final : private httplib::Server {
     connection = &client;
     bool isClosed = false;
     process_request(client, true, isClosed, [this](httplib::Request& request) { Simplify(request); });
-    client.Linger();
   }
 
  private:
@@ -271,11 +270,14 @@ class Exchange final : private httplib::Server {
   std::string contentType;
 };
 
-// Threads that each read and answer the whole requests that they are given, one at a time.
+// Threads that each read and answer the whole requests that they are given, one at a time. A thread is free
+// for the next as soon as its answer is sent: the clients it has answered go back to the listener, which
+// waits for them to hang up.
 class Readers {
  public:
   Readers(const HttpListener::Handler& handler, const std::string& refusal, int listening, int stopSignal)
       : handler(handler), refusal(refusal), listening(listening), stopSignal(stopSignal) {
+    if (answeredSignal.Number() < 0) ThrowSystemError("Server: eventfd");
     for (size_t count = 0; count < HttpListener::kMostWaiting; ++count)
       threads.emplace_back([this] { Read(); });
   }
@@ -302,18 +304,33 @@ class Readers {
     return true;
   }
 
+  // Readable when clients have been answered since they were last taken.
+  int AnsweredSignal() const { return answeredSignal.Number(); }
+
+  std::vector<Descriptor> TakeAnswered() {
+    eventfd_t count = 0;
+    eventfd_read(answeredSignal.Number(), &count);
+    const std::lock_guard lock(mutex);
+    return std::exchange(answered, {});
+  }
+
  private:
   void Read() {
     Exchange exchange(handler, refusal, listening);
     while (std::optional<Client> client = Next()) {
+      Descriptor socket;
       try {
         Connection connection(std::move(*client), stopSignal);
         exchange.Serve(connection);
+        socket = connection.Finish();
       } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
       }
       const std::lock_guard lock(mutex);
       --busy;
+      if (socket.Number() < 0) continue;
+      answered.push_back(std::move(socket));
+      eventfd_write(answeredSignal.Number(), 1);
     }
   }
 
@@ -332,6 +349,8 @@ class Readers {
   std::mutex mutex;
   std::condition_variable given;
   std::deque<Client> handed;
+  std::vector<Descriptor> answered;
+  const Descriptor answeredSignal{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
   size_t busy = 0;
   bool isStopping = false;
   std::vector<std::thread> threads;
@@ -356,17 +375,20 @@ class HttpListener::Implementation {
   bool TakeClients() {
     if (acceptPauseEnd && Steady::now() >= *acceptPauseEnd) acceptPauseEnd.reset();
     const short toAccept = acceptPauseEnd ? 0 : POLLIN;
-    std::vector<pollfd> watched{{listening.Number(), toAccept, 0}, {stopSignal.Number(), POLLIN, 0}};
-    for (const std::deque<Client>* held : {&refused, &reading})
+    std::vector<pollfd> watched{{listening.Number(), toAccept, 0},
+                                {stopSignal.Number(), POLLIN, 0},
+                                {readers.AnsweredSignal(), POLLIN, 0}};
+    for (const std::deque<Client>* held : {&closing, &reading})
       for (const Client& client : *held) watched.push_back({client.socket.Number(), POLLIN, 0});
     while (poll(watched.data(), watched.size(), MillisecondsUntilFirstDeadline()) < 0) {
       if (errno != EINTR) ThrowSystemError("Server: poll");
     }
     if (watched[1].revents != 0) return false;
-    const std::span<const pollfd> ofRefused = std::span(watched).subspan(2, refused.size());
-    const std::span<const pollfd> ofReading = std::span(watched).subspan(2 + refused.size());
-    // The refused first, since a client that is read now may join them.
-    Keep(refused, ofRefused, [](Client& client, bool isReadable) {
+    constexpr size_t kFirstClient = 3;
+    const std::span<const pollfd> ofClosing = std::span(watched).subspan(kFirstClient, closing.size());
+    const std::span<const pollfd> ofReading = std::span(watched).subspan(kFirstClient + closing.size());
+    // Those closing first, since a client that is read now may join them.
+    Keep(closing, ofClosing, [](Client& client, bool isReadable) {
       return (!isReadable || Drain(client.socket.Number())) && !IsLate(client);
     });
     size_t tooSlow = 0;
@@ -383,6 +405,8 @@ class HttpListener::Implementation {
     // One line for a crowd of them.
     if (tooSlow > 0)
       Log::Warning("Server: Requests refused for taking over {} s to arrive: {}", kPatience.count(), tooSlow);
+    if (watched[2].revents != 0)
+      for (Descriptor& socket : readers.TakeAnswered()) LetHangUp(std::move(socket));
     if ((watched[0].revents & POLLIN) != 0) Accept();
     return true;
   }
@@ -394,7 +418,7 @@ class HttpListener::Implementation {
 
   int MillisecondsUntilFirstDeadline() const {
     std::optional<Steady::time_point> first = acceptPauseEnd;
-    for (const std::deque<Client>* held : {&refused, &reading})
+    for (const std::deque<Client>* held : {&closing, &reading})
       for (const Client& client : *held) first = std::min(first.value_or(client.deadline), client.deadline);
     return first ? MillisecondsUntil(*first) : -1;
   }
@@ -416,8 +440,14 @@ class HttpListener::Implementation {
     if (received.empty()) return isOpen;
     // It has spoken: now its whole request is due within the time allowed from its arrival.
     client.deadline = client.arrived + kPatience;
-    const Arrival arrival = ArrivalOf(received, HttpListener::kLargestBody);
+    const Arrival arrival = client.arrival.Follow(received);
+    if (!arrival.refusal.empty()) {
+      Log::Warning("{}", arrival.refusal);
+      Refuse(std::move(client));
+      return false;
+    }
     if (arrival.stage == Arrival::Stage::WHOLE || received.size() >= kLargestRequest) {
+      if (arrival.stage == Arrival::Stage::WHOLE) received = client.arrival.ForReader(received);
       Pass(std::move(client));
       return false;
     }
@@ -489,10 +519,14 @@ class HttpListener::Implementation {
     const bool isOpen = Drain(socket);
     send(socket, refusalExchange.data(), refusalExchange.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     shutdown(socket, SHUT_WR);
-    if (!isOpen) return;
-    client.deadline = Steady::now() + kLinger;
-    refused.push_back(std::move(client));
-    if (refused.size() > kMostHeld) refused.pop_front();
+    if (isOpen) LetHangUp(std::move(client.socket));
+  }
+
+  // Reads and drops what an answered client still sends, for a while, until it hangs up.
+  void LetHangUp(Descriptor socket) {
+    const Steady::time_point now = Steady::now();
+    closing.push_back({std::move(socket), now, now + kLinger});
+    if (closing.size() > kMostHeld) closing.pop_front();
   }
 
   const HttpListener::Handler handler;
@@ -500,8 +534,8 @@ class HttpListener::Implementation {
   const std::string refusalExchange;
   const Descriptor stopSignal{eventfd(0, EFD_CLOEXEC)};
   const Descriptor listening;
-  // In the order in which they came.
-  std::deque<Client> reading, refused;
+  // In the order in which they came; in `closing`, the refused and the answered until they hang up.
+  std::deque<Client> reading, closing;
   bool isRefusing = false;
   bool isShortOfDescriptors = false;
   // When to try again to take clients in, after the process had no descriptor to spare.
