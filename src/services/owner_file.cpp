@@ -31,7 +31,7 @@ std::optional<std::string> ReadOwnerFile(const fs::path& file) {
   const Found found = folder.Find(file.filename());
   if (found == Found::NOTHING) return std::nullopt;
   if (found == Found::SOMETHING_ELSE) {
-    engine::Log::Warning("{} is ignored, because it is no regular file of the player's", file.string());
+    engine::Log::Warning("{} is ignored, because it is {}", file.string(), folder.WhatIs(file.filename()));
     return std::nullopt;
   }
   if (const auto why = engine::files::WhyOthersMayChange(file)) {
@@ -46,7 +46,7 @@ std::optional<std::string> ReadKeptFile(const fs::path& file) {
   const Found found = folder.Find(file.filename());
   if (found == Found::NOTHING) return std::nullopt;
   if (found == Found::SOMETHING_ELSE) {
-    SetAside(folder, file, "is no file of the player's");
+    SetAside(folder, file, fmt::format("is {}, not a file of the player's", folder.WhatIs(file.filename())));
   } else if (const auto why = engine::files::WhyOthersMayChange(file)) {
     SetAside(folder, file, fmt::format("is not kept, because {}", *why));
   } else if (auto content = folder.Read(file.filename())) {

@@ -76,7 +76,7 @@ TEST_F(SaveFiles, ALastGoodCopyThatIsNoFileIsSetAsideAndTheStartGoesOnWithout) {
       EXPECT_EQ(Start(), isFileDamaged ? PrefRecovery::STARTED_AFRESH : PrefRecovery::NOT_NEEDED)
           << strange.kind;
       EXPECT_EQ(Prefs::ReadString("list", ListLength), std::nullopt) << strange.kind;
-      EXPECT_TRUE(log.HasLogged("prefs.sqlite.good is no file of the player's")) << strange.kind;
+      EXPECT_TRUE(log.HasLogged(fmt::format("prefs.sqlite.good is {}", strange.what))) << strange.kind;
       EXPECT_NE(engine::files::OpenFolder(folder).Find("prefs.sqlite.good.damaged-1"),
                 engine::files::Found::NOTHING)
           << strange.kind;
@@ -110,7 +110,7 @@ TEST_F(SaveFiles, ACompanionThatIsNoFileIsSetAsideAndTheSaveTakesItsFlushes) {
       Prefs::Open(nullptr);
       EXPECT_EQ(Start(), PrefRecovery::NOT_NEEDED) << strange.kind << " at " << companion;
       EXPECT_EQ(Prefs::GetInt("coins"), 8) << strange.kind << " at " << companion;
-      EXPECT_TRUE(log.HasLogged(std::string(companion) + " is no file of the player's")) << strange.kind;
+      EXPECT_TRUE(log.HasLogged(fmt::format("{} is {}", companion, strange.what))) << strange.kind;
       ExpectOutsideUntouched(strange);
       Prefs::Open(nullptr);
     }
@@ -125,7 +125,9 @@ TEST_F(SaveFiles, ASaveThatIsNoFileOfThePlayersIsRefusedWithItsName) {
       engine::OpenSqlitePrefStore(file);
       ADD_FAILURE() << strange.kind << " was taken";
     } catch (const engine::RefusedSave& refusal) {
-      EXPECT_THAT(refusal.what(), testing::HasSubstr(file.string())) << strange.kind;
+      EXPECT_THAT(refusal.what(), testing::HasSubstr(fmt::format("{} cannot be used, because it is {}",
+                                                                 file.string(), strange.what)))
+          << strange.kind;
     }
     EXPECT_EQ(engine::files::OpenFolder(folder).Names(), std::vector<std::string>{"prefs.sqlite"})
         << strange.kind;

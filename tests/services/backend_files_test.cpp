@@ -90,8 +90,8 @@ LocalNotifications& Service() { return Game::Service<Notifications, LocalNotific
 TEST(KeptFiles, WhatCannotBeReadIsSetAsideBeforeItIsWrittenAgain) {
   namespace fs = std::filesystem;
   std::vector<StrangeFile> kinds = StrangeFiles();
-  kinds.push_back(
-      {"damaged text", [](const fs::path& at, auto&) { ASSERT_TRUE(engine::files::Replace(at, "[{")); }});
+  kinds.push_back({"damaged text", "damaged text",
+                   [](const fs::path& at, auto&) { ASSERT_TRUE(engine::files::Replace(at, "[{")); }});
   Game game({.boots = false});
   const ::TempDir outside;
   const fs::path file = game.DataDir() / LocalNotifications::kFileName;

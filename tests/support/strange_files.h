@@ -8,6 +8,8 @@
 // What may stand where the game expects a regular file of the player's: each kind puts itself at a path. A
 // link leads to a file outside, which must stay as it is.
 struct StrangeFile {
+  // What the game calls it, and what the test does.
+  const char* what;
   const char* kind;
   std::function<void(const std::filesystem::path& at, const std::filesystem::path& outside)> put;
 };

@@ -130,6 +130,18 @@ Found OpenFolder::Find(const std::string& name) const {
   return IsPlayersFile(about) ? Found::PLAYERS_FILE : Found::SOMETHING_ELSE;
 }
 
+std::string OpenFolder::WhatIs(const std::string& name) const {
+  struct stat about{};
+  if (!IsOpen() || !IsBareName(name) || fstatat(descriptor, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? "nothing" : "what cannot be looked at";
+  }
+  if (S_ISLNK(about.st_mode)) return "a link";
+  if (S_ISDIR(about.st_mode)) return "a folder";
+  if (S_ISFIFO(about.st_mode)) return "a pipe";
+  if (!S_ISREG(about.st_mode)) return "a device or a socket";
+  return about.st_uid == geteuid() ? "a file of the player's" : "a file of another user";
+}
+
 std::optional<std::string> OpenFolder::Read(const std::string& name, size_t limit) const {
   if (!IsOpen() || !IsBareName(name)) return {};
   return ReadAt(descriptor, name.c_str(), limit, Whose::PLAYERS);

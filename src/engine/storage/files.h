@@ -47,6 +47,8 @@ class OpenFolder {
 
   // Nothing is found in a folder that could not be opened.
   Found Find(const std::string& name) const;
+  // For a message: "a pipe", "a link", "a file of another user" and so on.
+  std::string WhatIs(const std::string& name) const;
   std::optional<std::string> Read(const std::string& name, size_t limit = kReadLimit) const;
   // The file is replaced whole or not at all, through a draft NAME.new made afresh, and is on disk when it
   // returns true.

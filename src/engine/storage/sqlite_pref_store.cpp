@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -208,12 +209,14 @@ void SetAsideWhatHoldsNothing(const files::OpenFolder& folder, const std::string
   for (const char* ending : kBesideTheSave) {
     const std::string beside = name + ending;
     if (folder.Find(beside) != files::Found::SOMETHING_ELSE) continue;
+    const std::string what = folder.WhatIs(beside);
     const auto aside = folder.SetAside(beside);
-    if (!aside)
-      throw RefusedSave(fmt::format("{} is no file of the player's, and cannot be set aside",
-                                    (folder.Path() / beside).string()));
-    Log::Warning("{} is no file of the player's, and was set aside as {}", (folder.Path() / beside).string(),
-                 *aside);
+    if (!aside) {
+      throw RefusedSave(
+          fmt::format("{} is {}, and cannot be set aside", (folder.Path() / beside).string(), what));
+    }
+    Log::Warning("{} is {}, not a file of the player's, and was set aside as {}",
+                 (folder.Path() / beside).string(), what, *aside);
   }
 }
 
@@ -247,9 +250,12 @@ void PutBack(const files::OpenFolder& folder, const fs::path& lastGood, const fs
 
 }  // namespace
 
-// A read and a write of a file made afresh, each through the door of its folder.
+// A read and a write of a file made afresh, each through the door of its folder. A save has no bound but the
+// disk's.
 void CopyToNewFile(const fs::path& from, const fs::path& to) {
-  const std::optional<std::string> content = files::OpenFolder(from.parent_path()).Read(from.filename());
+  constexpr size_t kAnySize = std::numeric_limits<size_t>::max() / 4;
+  const std::optional<std::string> content =
+      files::OpenFolder(from.parent_path()).Read(from.filename(), kAnySize);
   if (!content) throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::io_error));
   if (!files::OpenFolder(to.parent_path()).WriteFresh(to.filename(), *content, files::Access::OWNER_ONLY))
     throw fs::filesystem_error("cannot write", to, std::error_code(errno, std::generic_category()));
@@ -263,8 +269,8 @@ OpenedPrefStore OpenSqlitePrefStore(const fs::path& file, CopyFile copy) {
   SetAsideWhatHoldsNothing(folder, name);
   const files::Found save = folder.Find(name);
   if (save == files::Found::SOMETHING_ELSE)
-    throw RefusedSave(fmt::format("the save {} cannot be used, because it is no regular file of the player's",
-                                  file.string()));
+    throw RefusedSave(
+        fmt::format("the save {} cannot be used, because it is {}", file.string(), folder.WhatIs(name)));
   const bool hasLastGood = folder.Find(lastGood) == files::Found::PLAYERS_FILE;
   // Whoever removes the file means to start afresh; the last good copy stays until the new save replaces it.
   if (auto store = TryOpen(file, save == files::Found::PLAYERS_FILE && hasLastGood))

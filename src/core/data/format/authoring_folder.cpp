@@ -99,8 +99,8 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
 
 void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const { Save(PackPath(), WritePacks(packs)); }
 
-std::vector<LevelInfo> LoadLevelInfos(const fs::path& file) {
-  return Parse(ReadWholeFile(file), file, ReadLevelInfos);
+std::vector<LevelInfo> AuthoringFolder::LoadLevelInfos(const fs::path& file) const {
+  return Load(file, ReadLevelInfos);
 }
 
 }  // namespace Data

@@ -33,6 +33,8 @@ class AuthoringFolder {
   std::vector<Pack> BuildPacks(const PackInfo& info) const;
   void SavePacks(const std::vector<Pack>& packs) const;
 
+  // Reads a bulk-change file, which must lie in the data folder.
+  std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) const;
   // Makes the folder, and writes a file whole, at a path below the data folder; only inside it.
   void MakeFolder(const std::filesystem::path& folder) const;
   void Save(const std::filesystem::path& path, std::string_view content) const;
@@ -47,8 +49,5 @@ class AuthoringFolder {
   std::filesystem::path dataFolder_;
   std::filesystem::path folder_;
 };
-
-// Reads a bulk-change file.
-std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file);
 
 }  // namespace Data
