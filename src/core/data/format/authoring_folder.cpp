@@ -99,6 +99,10 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
 
 void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const { Save(PackPath(), WritePacks(packs)); }
 
+std::string AuthoringFolder::Read(const fs::path& path) const {
+  return ReadWholeFile(OpenInside(path.parent_path()), path);
+}
+
 std::vector<LevelInfo> AuthoringFolder::LoadLevelInfos(const fs::path& file) const {
   return Load(file, ReadLevelInfos);
 }

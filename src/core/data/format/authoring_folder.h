@@ -33,6 +33,8 @@ class AuthoringFolder {
   std::vector<Pack> BuildPacks(const PackInfo& info) const;
   void SavePacks(const std::vector<Pack>& packs) const;
 
+  // Reads a file whole, which must lie in the data folder.
+  std::string Read(const std::filesystem::path& path) const;
   // Reads a bulk-change file, which must lie in the data folder.
   std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) const;
   // Makes the folder, and writes a file whole, at a path below the data folder; only inside it.
