@@ -132,7 +132,8 @@ Found OpenFolder::Find(const std::string& name) const {
 
 std::string OpenFolder::WhatIs(const std::string& name) const {
   struct stat about{};
-  if (!IsOpen() || !IsBareName(name) || fstatat(descriptor, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (!IsOpen() || !IsBareName(name)) return "what cannot be looked at";
+  if (fstatat(descriptor, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? "nothing" : "what cannot be looked at";
   }
   if (S_ISLNK(about.st_mode)) return "a link";
