@@ -14,7 +14,8 @@ using engine::files::Found;
 void SetAside(const engine::files::OpenFolder& folder, const fs::path& file, std::string_view why,
               bool keepInPlace = false) {
   if (const auto aside = folder.SetAside(file.filename(), keepInPlace)) {
-    engine::Log::Warning("{} {}, and was set aside as {}", file.string(), why, aside.value());
+    engine::Log::Warning("{} {}, and was {} aside as {}", file.string(), why, keepInPlace ? "copied" : "set",
+                         aside.value());
   } else {
     engine::Log::Warning("{} {}, and cannot be set aside", file.string(), why);
   }
@@ -57,8 +58,10 @@ std::optional<std::string> ReadKeptFile(const fs::path& file) {
   return std::nullopt;
 }
 
-void SetAsideUnreadable(const fs::path& file, bool keepInPlace) {
-  SetAside(DataFolderOf(file), file, "cannot be read", keepInPlace);
+void SetAsideUnreadable(const fs::path& file) { SetAside(DataFolderOf(file), file, "cannot be read"); }
+
+void CopyAsidePartlyUnreadable(const fs::path& file) {
+  SetAside(DataFolderOf(file), file, "holds a part that cannot be read", true);
 }
 
 bool StoreDataFile(const fs::path& file, std::string_view content, engine::files::Access access) {

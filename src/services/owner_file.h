@@ -20,9 +20,11 @@ std::optional<std::string> ReadOwnerFile(const std::filesystem::path& file);
 // be read, as no regular file of the player's or as one that others may change, is set aside as
 // NAME.damaged-N with one line that names it, so that the next write takes nothing of the player's.
 std::optional<std::string> ReadKeptFile(const std::filesystem::path& file);
-// The same, for a kept file whose reader refused what it holds. With `keepInPlace`, the file stays at its
-// name too, for what could be read of it, until the next write takes its place.
-void SetAsideUnreadable(const std::filesystem::path& file, bool keepInPlace = false);
+// The same, for a kept file whose reader refused what it holds.
+void SetAsideUnreadable(const std::filesystem::path& file);
+// For a kept file of which its reader took only a part: a second name keeps it whole, and it stays at its
+// own name too, for the part that was read, until the next write takes its place.
+void CopyAsidePartlyUnreadable(const std::filesystem::path& file);
 // Writes a file of the data folder whole, making its folder in the data folder if it is missing.
 [[nodiscard]] bool StoreDataFile(const std::filesystem::path& file, std::string_view content,
                                  engine::files::Access access = engine::files::Access::EVERYONE);

@@ -125,6 +125,7 @@ TEST(PurchaseLedger, ALineThatCannotBeReadOutlivesTheNextStore) {
   const std::filesystem::path file = folder / "purchases.tsv";
   const std::string stored = "charged\tTEST.1\tcoins_1\nchraged\tTEST.2\tcoins_2\n";
   ASSERT_TRUE(engine::files::Replace(file, stored));
+  EXPECT_EQ(PurchaseLedger(file).Entries().size(), 1u);
   PurchaseLedger ledger(file);
   EXPECT_EQ(ledger.Entries().size(), 1u);
   ASSERT_TRUE(ledger.Add("coins_3", PurchaseLedger::State::CHARGED));

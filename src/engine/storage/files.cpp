@@ -192,11 +192,19 @@ bool OpenFolder::Remove(const std::string& name) const {
 }
 
 std::optional<std::string> OpenFolder::SetAside(const std::string& name, bool keepInPlace) const {
-  if (Find(name) == Found::NOTHING) return {};
+  struct stat original{};
+  if (!IsOpen() || !IsBareName(name) ||
+      fstatat(descriptor, name.c_str(), &original, AT_SYMLINK_NOFOLLOW) != 0) {
+    return {};
+  }
   for (int number = 1;; ++number) {
     const std::string aside = name + ".damaged-" + std::to_string(number);
     struct stat about{};
-    if (fstatat(descriptor, aside.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (fstatat(descriptor, aside.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0) {
+      // A file that stays in place needs its second name once.
+      if (keepInPlace && IsSameFile(about, original)) return aside;
+      continue;
+    }
     // A file system without links moves the file instead.
     if (keepInPlace && linkat(descriptor, name.c_str(), descriptor, aside.c_str(), 0) == 0) {
       fsync(descriptor);

@@ -63,7 +63,8 @@ class OpenFolder {
   // Only for drafts and names that another holds too: the game deletes nothing of the player's.
   bool Remove(const std::string& name) const;
   // Moves whatever stands at the name, file, folder or link, to the first free NAME.damaged-N, and answers
-  // that name. With `keepInPlace`, a file stays at its name too until something takes its place.
+  // that name. With `keepInPlace`, a file stays at its name too until something takes its place, and one that
+  // has a second name aside already keeps that one.
   std::optional<std::string> SetAside(const std::string& name, bool keepInPlace = false) const;
   std::vector<std::string> Names() const;
 

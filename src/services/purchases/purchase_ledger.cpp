@@ -25,7 +25,7 @@ PurchaseLedger::PurchaseLedger(std::filesystem::path path) : file(std::move(path
     }
   }
   // The next store writes only what was read, so a copy of the whole keeps the rest.
-  if (hasUnread) SetAsideUnreadable(file, true);
+  if (hasUnread) CopyAsidePartlyUnreadable(file);
 }
 
 std::optional<PurchaseLedger::Entry> PurchaseLedger::Add(const std::string& productId, State state) {
