@@ -120,7 +120,7 @@ class SqlitePrefStore final : public PrefStore {
     connection.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     // A file that the player may not write opens for reading alone, and would take no flush.
     if (sqlite3_db_readonly(connection.Get(), "main") != 0)
-      throw SqliteError(SQLITE_READONLY, "it cannot be written");
+      throw SqliteError(SQLITE_READONLY, "it opens for reading alone");
     values = connection.ReadAll();
     sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
