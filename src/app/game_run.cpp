@@ -25,10 +25,12 @@ std::vector<fs::path> ResourceFolders(const Options& options) {
   return folders;
 }
 
+// A missing folder is made only below one that passes the rule, and through no link.
 void RefuseUnsafe(const fs::path& folder, std::string_view name) {
-  if (const auto why = engine::files::WhyOthersMayChange(folder)) {
+  auto why = engine::files::MakePlayersFolder(folder);
+  if (!why) why = engine::files::WhyOthersMayChange(folder);
+  if (why)
     throw UnsafeFolder(fmt::format("the {} {} cannot be used, because {}", name, folder.string(), *why));
-  }
 }
 
 // The folder of this run, once it is known to be the player's alone. The editor's lies in the data folder,
@@ -48,9 +50,8 @@ const fs::path& CheckedDataFolder(const Settings& asked, const Settings& ofRun) 
 
 GameRun::GameRun(const Options& options, uint64_t seed, DateTime utcNow)
     : settings(SettingsOfRun(options.settings)),
-      lock(settings.dataDir),
-      // The lock makes the folder; only then can it be checked.
-      logFile(engine::LogToFile(CheckedDataFolder(options.settings, settings) / "cardmere.log")),
+      lock(CheckedDataFolder(options.settings, settings)),
+      logFile(engine::LogToFile(settings.dataDir / "cardmere.log")),
       running(seed, utcNow) {
   Settings::Current() = settings;
   engine::Screen::SetWindowSize(options.width, options.height);

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     return options ? RunGame(*options) : 0;
   } catch (const UnsafeFolder& problem) {
     return Report(problem, kBadUsage);
+  } catch (const engine::RefusedSave& problem) {
+    return Report(problem, kBadUsage);
   } catch (const std::exception& problem) {
     return Report(problem, kFailure);
   }

@@ -58,6 +58,9 @@ TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
     std::vector<std::string> arguments;
     const char* piece;
     bool needsRoot = false;
+    // What must not have been made, and where the data folder is asked for, if not at the one arranged.
+    const char* madeNowhere = nullptr;
+    const char* dataDir = nullptr;
   };
   const auto give = [](const fs::path& path) { ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0); };
   const Case cases[] = {
@@ -74,6 +77,33 @@ TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
        [](const fs::path& data, auto&) { fs::permissions(data.parent_path(), fs::perms::all); },
        {},
        "may change the folder"},
+      {"a data folder to be made through a link in a folder that anyone may write",
+       [](const fs::path& data, auto&) {
+         fs::create_directory(data.parent_path() / "elsewhere");
+         fs::create_directory_symlink(data.parent_path() / "elsewhere", data / "link");
+         fs::permissions(data, fs::perms::all);
+       },
+       {},
+       "may change the folder",
+       false,
+       "shared/elsewhere/data",
+       "shared/data/link/data"},
+      {"a save of another user",
+       [&](const fs::path& data, auto&) {
+         ASSERT_TRUE(engine::files::Replace(data / "prefs.sqlite", ""));
+         give(data / "prefs.sqlite");
+       },
+       {},
+       "prefs.sqlite",
+       true},
+      {"a save that is a dangling link",
+       [](const fs::path& data, auto&) {
+         fs::create_symlink(data.parent_path() / "save", data / "prefs.sqlite");
+       },
+       {},
+       "prefs.sqlite",
+       false,
+       "shared/save"},
       {"an editor's data folder that is a link",
        [](const fs::path& data, auto&) { fs::create_directory_symlink(data.parent_path(), data / "editor"); },
        {"--editor", SourceDir() / "assets"},
@@ -95,7 +125,7 @@ TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
     ASSERT_TRUE(
         engine::files::Replace(config, R"({"userLevel": 67109888})", engine::files::Access::OWNER_ONLY));
     test.arrange(data, config);
-    std::vector<std::string> arguments{"--data-dir", data};
+    std::vector<std::string> arguments{"--data-dir", test.dataDir ? folder / test.dataDir : data};
     arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
 
     // Without a display, a program that took the folder would stop with status 1.
@@ -103,6 +133,9 @@ TEST(Program, RefusesFoldersThatOthersMayChangeWithOneLineAndStatusTwo) {
     EXPECT_EQ(program.Wait(), 2) << test.name;
     EXPECT_THAT(program.Output(), HasSubstr(test.piece)) << test.name;
     EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
+    if (test.madeNowhere) {
+      EXPECT_FALSE(fs::exists(folder / test.madeNowhere)) << test.name;
+    }
   }
 }
 

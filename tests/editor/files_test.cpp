@@ -258,23 +258,47 @@ TEST(EditorFiles, TheBulkChangeGoesByLevelIdAndWritesNothingWhenALevelIsMalforme
   EXPECT_EQ(designer.LevelText(1), untouched);
 }
 
+// The export goes to the project folder that the editor was given, not to wherever the game was started.
 TEST(EditorFiles, TheExportTreeStaysInItsFolder) {
   Designer designer;
-  const OnScopeExit goBack([before = fs::current_path()] { fs::current_path(before); });
-  fs::current_path(designer.folder.Path());
+  const fs::path project = designer.folder.Path();
   Data::Root root;
   root.packs.resize(9);
   root.packs[7] = {.name = "Sea side_1.", .levels = {{.levelCost = 1}, {.levelCost = 2}}};
   root.packs[8] = {.name = "/../../up", .levels = {{}}};
-  ExportLevels(root, "B");
-  EXPECT_EQ(
-      Data::ReadLevel(Data::ReadWholeFile("Assets/Data/text/B/000_NORMAL/007_Seaside1/2.txt")).levelCost, 2);
-  EXPECT_TRUE(fs::exists("Assets/Data/text/B/000_NORMAL/008_up/1.txt"));
-  for (const char* set : {"..", "../x", "/tmp"}) EXPECT_THROW(ExportLevels(root, set), Data::FormatError);
+  ExportLevels(root, project, "B");
+  const fs::path tree = project / "Assets/Data/text/B/000_NORMAL";
+  EXPECT_EQ(Data::ReadLevel(Data::ReadWholeFile(tree / "007_Seaside1/2.txt")).levelCost, 2);
+  EXPECT_TRUE(fs::exists(tree / "008_up/1.txt"));
+  for (const char* set : {"..", "../x", "/tmp"}) {
+    EXPECT_THROW(ExportLevels(root, project, set), Data::FormatError);
+  }
 
   designer.Click("export");
-  const auto packages = fs::directory_iterator("Assets/Data/text/MASTER/000_NORMAL");
+  const auto packages = fs::directory_iterator(project / "Assets/Data/text/MASTER/000_NORMAL");
   EXPECT_EQ(std::distance(begin(packages), end(packages)), std::ssize(DataContainer::Data().packs));
+}
+
+// A link on the way out of the project folder makes nothing outside: no folder, no file, and no file is read
+// through one.
+TEST(EditorFiles, ReadsMakesAndExportsNothingThroughALinkThatLeadsOut) {
+  Designer designer;
+  const fs::path project = designer.folder.Path();
+  const TempDir outside;
+  SaveLevels(designer, {1});
+  ASSERT_TRUE(engine::files::Replace(outside / "level.txt", designer.LevelText(1)));
+
+  fs::create_symlink(outside / "level.txt", designer.files.LevelPath(2));
+  designer.ExpectError("2.txt");
+  designer.Editor().OpenLevel(2);
+  EXPECT_THAT(designer.Status(), HasSubstr("levels/2.txt: is not a regular file"));
+
+  const Data::AuthoringFolder other(project, "OTHER");
+  fs::create_directory_symlink(outside.Path(), project / "Data/text/OTHER");
+  EXPECT_THROW(other.SaveLevel(1, Data::Level{.width = 10, .height = 3}), Data::FormatError);
+  fs::create_directory_symlink(outside.Path(), project / "Assets");
+  EXPECT_THROW(ExportLevels(DataContainer::Data(), project, "MASTER"), Data::FormatError);
+  EXPECT_THAT(engine::files::OpenFolder(outside.Path()).Names(), testing::ElementsAre("level.txt"));
 }
 
 TEST(EditorPlay, ALevelIsPlayedToItsEndBesideARunningGameAndLeadsBack) {

@@ -3,6 +3,7 @@
 
 #include "core/data/context_holder.h"
 #include "core/data/data_container.h"
+#include "core/data/format/authoring_folder.h"
 #include "core/data/format/data_builder.h"
 #include "core/data/format/whole_file.h"
 #include "core/data/json_authoring.h"
@@ -57,8 +58,10 @@ void DataContainer::SaveBinary(const ::Data::Root& root) {
   Log::Info("{}.{} Saving", kRootName, GetPostfix());
   const std::string fileName = ResourceStem() + ".bin.bytes";
   try {
-    ::Data::WriteWholeFile(ResourceFileSystem::DataPath() / "Data/Resources" / fileName,
-                           DataBuilder::Serialize(root, DataBuilder::Zeros::Write));
+    const std::filesystem::path dataFolder = ResourceFileSystem::DataPath();
+    ::Data::AuthoringFolder(dataFolder, "")
+        .Save(dataFolder / "Data/Resources" / fileName,
+              DataBuilder::Serialize(root, DataBuilder::Zeros::Write));
     Log::Info("{} Saving Done", fileName);
   } catch (const ::Data::FormatError& failure) {
     Log::Error("{}", failure.what());
@@ -70,7 +73,9 @@ void DataContainer::LoadBinaryFromFile(const std::filesystem::path& path) {
   Log::Info("start loading down loaded file : {}", path.string());
   ContextPoolAdapter::Reset();
   const double start = Clock::RealTime();
-  Log::Info("{}{}", engine::files::Read(path) ? "File Exist : " : "File not Exist : ", path.string());
+  const bool isThere = engine::files::OpenFolder(path.parent_path()).Find(path.filename()) ==
+                       engine::files::Found::PLAYERS_FILE;
+  Log::Info("{}{}", isThere ? "File Exist : " : "File not Exist : ", path.string());
   Log::Info("Download Binary Loading done - {}", Clock::RealTime() - start);
   Forget();
 }

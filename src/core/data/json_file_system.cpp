@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/format/whole_file.h"
+#include "core/data/format/authoring_folder.h"
+#include "core/data/format/format_error.h"
 #include "engine/base/json_text.h"
 #include "services/settings.h"
 
@@ -22,8 +23,13 @@ std::filesystem::path ResourceFileSystem::DataPath() {
 }
 void ResourceFileSystem::SetDataPath(std::filesystem::path folder) { *dataPath = std::move(folder); }
 
+// The names come from the files themselves, so they must not lead out of the data set.
 std::string ResourceFileSystem::Read(const std::string& path) {
-  return Data::ReadWholeFile(DataPath() / "Data/text" / *subPath / (path + ".txt"));
+  const std::string name = path + ".txt";
+  if (!engine::files::StaysInside(name))
+    throw Data::FormatError("'" + path + "' is not a file of the data set");
+  const Data::AuthoringFolder folder(DataPath(), *subPath);
+  return folder.Read(folder.Path() / name);
 }
 
 std::string ResourceFileSystem::LoadContext(const std::string& key) {

@@ -12,7 +12,7 @@ void Apply(const Data::LevelInfo& entry, Data::Level& level) {
 BulkChange ApplyBulkChange(const std::filesystem::path& file, const Data::AuthoringFolder& folder) {
   BulkChange change;
   std::map<int, Data::Level> levels;
-  for (const Data::LevelInfo& entry : Data::LoadLevelInfos(file)) {
+  for (const Data::LevelInfo& entry : folder.LoadLevelInfos(file)) {
     if (entry.levelId < 1 || !folder.HasLevel(entry.levelId)) {
       change.unknownIds.push_back(entry.levelId);
       continue;

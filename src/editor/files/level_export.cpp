@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/data/format/authoring_folder.h"
-#include "core/data/format/whole_file.h"
 
 namespace {
 
@@ -16,16 +15,18 @@ std::string FolderName(size_t position, std::string packageName) {
 
 }  // namespace
 
-std::filesystem::path ExportLevels(const Data::Root& root, const std::string& setName) {
-  const std::filesystem::path folder = Data::AuthoringFolder("Assets", setName).Path() / "000_NORMAL";
+std::filesystem::path ExportLevels(const Data::Root& root, const std::filesystem::path& dataFolder,
+                                   const std::string& setName) {
+  const Data::AuthoringFolder project(dataFolder, setName);
+  const std::filesystem::path folder =
+      Data::AuthoringFolder(dataFolder / "Assets", setName).Path() / "000_NORMAL";
   for (size_t i = 0; i < root.packs.size(); ++i) {
     const std::filesystem::path packFolder = folder / FolderName(i, root.packs[i].name.String());
-    // A package without levels gets its folder too; a failure shows when a file is written.
-    std::error_code ignored;
-    std::filesystem::create_directories(packFolder, ignored);
+    // A package without levels gets its folder too.
+    project.MakeFolder(packFolder);
     int number = 0;
     for (const Data::Level& level : root.packs[i].levels) {
-      Data::WriteWholeFile(packFolder / fmt::format("{}.txt", ++number), Data::WriteLevelRecord(level));
+      project.Save(packFolder / fmt::format("{}.txt", ++number), Data::WriteLevelRecord(level));
     }
   }
   return folder;

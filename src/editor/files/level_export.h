@@ -5,6 +5,7 @@
 
 #include "core/data/records.h"
 
-// Writes every level as "Assets/Data/text/<set>/000_NORMAL/<nnn>_<package>/<n>.txt" below the working folder,
-// and returns the folder of the packages. Throws Data::FormatError.
-std::filesystem::path ExportLevels(const Data::Root& root, const std::string& setName);
+// Writes every level as "Assets/Data/text/<set>/000_NORMAL/<nnn>_<package>/<n>.txt" in the project data
+// folder, and only there, and returns the folder of the packages. Throws Data::FormatError.
+std::filesystem::path ExportLevels(const Data::Root& root, const std::filesystem::path& dataFolder,
+                                   const std::string& setName);

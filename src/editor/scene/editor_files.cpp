@@ -133,7 +133,7 @@ void EditorSceneHandler::AuthorAllLevel() {
   Attempt([this] {
     const std::string set = Prefs::GetString(DataSetLoader::DATA_SET_KEY);
     const fs::path folder =
-        ExportLevels(DataContainer::Data(), set.empty() ? DataSetLoader::MASTER_NAME : set);
+        ExportLevels(DataContainer::Data(), dataFolder, set.empty() ? DataSetLoader::MASTER_NAME : set);
     status->Confirm("editor_exported", CountLevels(DataContainer::Data().packs),
                     fs::absolute(folder).string());
   });

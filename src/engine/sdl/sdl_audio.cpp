@@ -1,4 +1,5 @@
 #include "engine/sdl/sdl_audio.h"
+#include "engine/storage/files.h"
 
 #include <SDL_mixer.h>
 
@@ -138,7 +139,9 @@ class SdlAudio final : public AudioDevice {
   }
 
   void PlayMusic(const Voice& voice) {
-    music.reset(Mix_LoadMUS(voice.file.c_str()));
+    music.reset();
+    musicBytes = files::Read(voice.file).value_or("");
+    music.reset(Mix_LoadMUS_RW(FromBytes(musicBytes), 1));
     if (!music) return Log::Error("{} cannot be played: {}", voice.file.string(), SDL_GetError());
     musicUse = {voice.id, voice.volume};
     ApplyVolumes();
@@ -159,7 +162,8 @@ class SdlAudio final : public AudioDevice {
     const auto [place, isNew] = effects.try_emplace({voice.file, percent});
     Effect& effect = place->second;
     if (!isNew) return effect.chunk.get();
-    effect.chunk.reset(Mix_LoadWAV(voice.file.c_str()));
+    const std::string bytes = files::Read(voice.file).value_or("");
+    effect.chunk.reset(Mix_LoadWAV_RW(FromBytes(bytes), 1));
     if (!effect.chunk) {
       Log::Error("{} cannot be played: {}", voice.file.string(), SDL_GetError());
     } else if (percent != 100) {
@@ -175,6 +179,7 @@ class SdlAudio final : public AudioDevice {
   float masterVolume = 1;
   std::map<std::pair<std::filesystem::path, int>, Effect> effects;
   std::array<Use, kChannels> channelUses;
+  std::string musicBytes;
   SdlHandle<Mix_Music, Mix_FreeMusic> music;
   Use musicUse;
 };

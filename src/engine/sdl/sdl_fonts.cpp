@@ -1,4 +1,5 @@
 #include "engine/sdl/sdl_fonts.h"
+#include "engine/storage/files.h"
 
 #include <SDL_ttf.h>
 
@@ -92,9 +93,9 @@ class SdlFonts final : public Fonts {
     if (!isStarted) isStarted = TTF_Init() == 0;
     if (faces.size() >= kMostOpenFaces) faces.clear();
 
-    const auto file = Resources::Find(FileOf(font));
+    const std::optional<std::string>& bytes = BytesOf(font);
     auto& face = faces[key];
-    face.reset(file ? TTF_OpenFontDPI(file->c_str(), key.second, kDpi, kDpi) : nullptr);
+    face.reset(bytes ? TTF_OpenFontDPIRW(FromBytes(*bytes), 1, key.second, kDpi, kDpi) : nullptr);
     if (!face) {
       Log::Error("The font '{}' is missing", FileOf(font));
       return nullptr;
@@ -104,6 +105,17 @@ class SdlFonts final : public Fonts {
     return face.get();
   }
 
+  // Read once for all its sizes.
+  const std::optional<std::string>& BytesOf(Font font) {
+    const auto [read, isNew] = bytesOfFonts.try_emplace(font);
+    if (isNew) {
+      const auto file = Resources::Find(FileOf(font));
+      if (file) read->second = files::Read(*file);
+    }
+    return read->second;
+  }
+
+  std::map<Font, std::optional<std::string>> bytesOfFonts;
   std::map<std::pair<Font, int>, SdlHandle<TTF_Font, TTF_CloseFont>> faces;
   bool isStarted = false;
 };

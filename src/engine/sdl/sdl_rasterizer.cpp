@@ -1,4 +1,5 @@
 #include "engine/sdl/sdl_rasterizer.h"
+#include "engine/storage/files.h"
 
 #include <SDL_image.h>
 
@@ -25,7 +26,8 @@ int ArtScale(float pixelsPerUnit) { return pixelsPerUnit <= kSmallArtLimit ? kSm
 // The decoding runs on any thread, the rest on the game's.
 std::function<SurfaceHandle()> ArtDecoding(const std::string& page, int scale) {
   return [file = Resources::Find(ArtFile(page, scale))] {
-    return SurfaceHandle(file ? IMG_Load(file->c_str()) : nullptr);
+    const auto bytes = file ? files::Read(*file) : std::nullopt;
+    return SurfaceHandle(bytes ? IMG_Load_RW(FromBytes(*bytes), 1) : nullptr);
   };
 }
 

@@ -1,4 +1,5 @@
 #include "engine/sdl/window.h"
+#include "engine/storage/files.h"
 
 #include <SDL_image.h>
 
@@ -54,7 +55,8 @@ T* Made(T* made) {
 
 // Null when the page cannot be read. Safe on any thread.
 SurfaceHandle CutOut(const std::optional<std::filesystem::path>& file, const Rect& uv) {
-  const SurfaceHandle page(file ? IMG_Load(file->c_str()) : nullptr);
+  const auto bytes = file ? files::Read(*file) : std::nullopt;
+  const SurfaceHandle page(bytes ? IMG_Load_RW(FromBytes(*bytes), 1) : nullptr);
   if (!page) return nullptr;
   const auto pixels = [](float share, int whole) { return static_cast<int>(std::lround(share * whole)); };
   const SDL_Rect area{pixels(uv.min.x, page->w), pixels(1 - uv.max.y, page->h),

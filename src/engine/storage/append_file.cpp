@@ -1,6 +1,5 @@
 #include "engine/storage/append_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Older(const fs::path& path, int number) { return path.string() + "." + std::to_string(number); }
+std::string Older(const std::string& name, int number) { return name + "." + std::to_string(number); }
 
 }  // namespace
 
 AppendFile::AppendFile(fs::path path, uintmax_t limit, int olderFiles)
-    : path(std::move(path)), limit(limit), olderFiles(olderFiles) {}
+    : path(std::move(path)), name(this->path.filename()), limit(limit), olderFiles(olderFiles) {}
 
 AppendFile::~AppendFile() { Close(); }
 
@@ -39,31 +38,27 @@ bool AppendFile::Append(std::string_view text) {
   return true;
 }
 
-// Renaming moves names, and follows no link.
+// Renaming moves names, and follows no link. The oldest file has had its time, and is the one that goes.
 void AppendFile::MoveAside() {
   Close();
-  for (int number = olderFiles; number > 1; --number) {
-    rename(Older(path, number - 1).c_str(), Older(path, number).c_str());
-  }
+  for (int number = olderFiles; number > 1; --number)
+    folder->Rename(Older(name, number - 1), Older(name, number));
   if (olderFiles > 0) {
-    rename(path.c_str(), Older(path, 1).c_str());
+    folder->Rename(name, Older(name, 1));
   } else {
-    unlink(path.c_str());
+    folder->Remove(name);
   }
 }
 
+// The folder is opened again after a failure, in case it has come back since.
 bool AppendFile::Open() {
-  // Without O_NONBLOCK, opening a pipe would wait for a reader; what the file is shows once it is open.
-  descriptor = open(path.c_str(),
-                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (!folder || !folder->IsOpen()) folder.emplace(path.parent_path());
+  descriptor = folder->OpenToAppend(name);
   struct stat about{};
-  if (descriptor < 0 || fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode) ||
-      fcntl(descriptor, F_SETFL, O_APPEND) != 0) {
+  if (descriptor < 0 || fstat(descriptor, &about) != 0) {
     Close();
     return false;
   }
-  // The lines may carry the player's ids.
-  fchmod(descriptor, S_IRUSR | S_IWUSR);
   size = static_cast<uintmax_t>(about.st_size);
   return true;
 }

@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/storage/files.h"
 
 namespace engine {
 
 // A file of the player's that lines are appended to, made for the player alone. It is opened only as a
-// regular file and not through a link, so a link or a pipe in its place takes nothing. Once it would grow
-// past `limit` it moves to NAME.1, and NAME.1 to NAME.2 and so on, keeping `olderFiles` of them.
+// regular file of the player's and not through a link, so a link or a pipe in its place takes nothing. Once
+// it would grow past `limit` it moves to NAME.1, and NAME.1 to NAME.2 and so on, keeping `olderFiles` of
+// them.
 class AppendFile {
  public:
   AppendFile(std::filesystem::path path, uintmax_t limit, int olderFiles);
@@ -26,6 +31,8 @@ class AppendFile {
   void Close();
 
   std::filesystem::path path;
+  std::string name;
+  std::optional<files::OpenFolder> folder;
   uintmax_t limit;
   int olderFiles;
   int descriptor = -1;

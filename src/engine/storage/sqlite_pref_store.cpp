@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,10 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 fs::path LastGoodCopyOf(const fs::path& file) { return file.string() + ".good"; }
+
+// Files beside the save that hold nothing of the player's unless they are regular files of theirs.
+constexpr const char* kBesideTheSave[] = {"-wal",      "-shm",      ".new",     ".good",
+                                          ".good-wal", ".good-shm", ".good.new"};
 
 struct SqliteError : std::runtime_error {
   SqliteError(int code, const char* message) : runtime_error(message), code(code) {}
@@ -56,7 +62,7 @@ class Connection {
  public:
   Connection(const fs::path& file, int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     database.reset(opened);
     Check(result);
   }
@@ -112,6 +118,9 @@ class SqlitePrefStore final : public PrefStore {
     if (mustHaveTable) connection.ReadAll();
     connection.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     connection.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    // A file that the player may not write opens for reading alone, and would take no flush.
+    if (sqlite3_db_readonly(connection.Get(), "main") != 0)
+      throw SqliteError(SQLITE_READONLY, "it opens for reading alone");
     values = connection.ReadAll();
     sqlite3_db_config(connection.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
@@ -135,24 +144,26 @@ class SqlitePrefStore final : public PrefStore {
     }
   }
 
+  // The copy is written into an empty file made afresh, which then takes the copy's name.
   void KeepAsLastGood() override {
-    const fs::path copy = LastGoodCopyOf(file);
-    const fs::path draft = copy.string() + ".new";
-    std::error_code ignored;
+    const std::string copy = LastGoodCopyOf(file).filename();
+    const std::string draft = copy + ".new";
     try {
-      fs::remove(draft);
+      if (!folder.WriteFresh(draft, "", files::Access::OWNER_ONLY))
+        throw std::runtime_error(fmt::format("{} cannot be made", draft));
       const Statement vacuum = connection.Prepare("VACUUM INTO ?");
-      Bind(vacuum, 1, draft.string());
+      Bind(vacuum, 1, (folder.Path() / draft).string());
       connection.Step(vacuum);
-      fs::rename(draft, copy);
+      if (!folder.Rename(draft, copy)) throw std::runtime_error(fmt::format("{} cannot be renamed", draft));
     } catch (const std::runtime_error& error) {
-      fs::remove(draft, ignored);
+      folder.Remove(draft);
       Log::Warning("No copy of the preferences could be kept: {}", error.what());
     }
   }
 
   // The copy is a whole file of its own, which nothing writes while it is read.
   PrefValues LoadLastGood() override {
+    if (folder.Find(LastGoodCopyOf(file).filename()) != files::Found::PLAYERS_FILE) return {};
     try {
       Connection copy(LastGoodCopyOf(file), SQLITE_OPEN_READONLY);
       copy.CheckIntegrity();
@@ -173,6 +184,7 @@ class SqlitePrefStore final : public PrefStore {
   }
 
   fs::path file;
+  files::OpenFolder folder{file.parent_path()};
   Connection connection;
   PrefValues values;
 };
@@ -180,18 +192,32 @@ class SqlitePrefStore final : public PrefStore {
 // Keeps a damaged file under a name of its own. Its log goes with it, since it belongs to no other file. The
 // file itself stays in place until something takes its place, so that no kill leaves the folder without a
 // save that the next start would read.
-void SetAside(const fs::path& file) {
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
+std::string SetAside(const files::OpenFolder& folder, const std::string& name) {
+  const std::optional<std::string> aside = folder.SetAside(name, true);
+  if (!aside)
+    throw std::runtime_error(fmt::format("{} cannot be set aside", (folder.Path() / name).string()));
   for (const char* ending : {"-wal", "-shm"}) {
-    if (fs::exists(file.string() + ending)) fs::rename(file.string() + ending, aside + ending);
+    if (folder.Find(name + ending) != files::Found::NOTHING) folder.Rename(name + ending, *aside + ending);
   }
-  std::error_code noLinks;
-  fs::create_hard_link(file, aside, noLinks);
-  // A file system without links moves the file instead.
-  if (noLinks) fs::rename(file, aside);
-  Log::Warning("The damaged preferences were set aside as {}", aside);
+  Log::Warning("The damaged preferences were set aside as {}", (folder.Path() / *aside).string());
+  return *aside;
+}
+
+// A pipe, a folder or a link where a copy or a companion of the save belongs holds nothing of the player's,
+// and opening it could wait for ever. It is moved out of the way.
+void SetAsideWhatHoldsNothing(const files::OpenFolder& folder, const std::string& name) {
+  for (const char* ending : kBesideTheSave) {
+    const std::string beside = name + ending;
+    if (folder.Find(beside) != files::Found::SOMETHING_ELSE) continue;
+    const std::string what = folder.WhatIs(beside);
+    const auto aside = folder.SetAside(beside);
+    if (!aside) {
+      throw RefusedSave(
+          fmt::format("{} is {}, and cannot be set aside", (folder.Path() / beside).string(), what));
+    }
+    Log::Warning("{} is {}, not a file of the player's, and was set aside as {}",
+                 (folder.Path() / beside).string(), what, *aside);
+  }
 }
 
 // Null for a damaged file.
@@ -200,43 +226,61 @@ std::unique_ptr<SqlitePrefStore> TryOpen(const fs::path& file, bool mustHaveTabl
     return std::make_unique<SqlitePrefStore>(file, mustHaveTable);
   } catch (const SqliteError& error) {
     if (!error.MeansDamage())
-      throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
+      throw RefusedSave(fmt::format("the save {} cannot be written: {}", file.string(), error.what()));
   }
   return nullptr;
 }
 
 // The copy is made under a new name first, so that a disk without room leaves every file as it was, and the
 // next start can try again.
-void PutBack(const fs::path& lastGood, const fs::path& file, CopyFile copy) {
-  const fs::path draft = file.string() + ".new";
-  std::error_code ignored;
-  fs::remove(draft, ignored);
+void PutBack(const files::OpenFolder& folder, const fs::path& lastGood, const fs::path& file, CopyFile copy) {
+  const std::string draft = file.filename().string() + ".new";
   try {
-    copy(lastGood, draft);
+    copy(lastGood, folder.Path() / draft);
   } catch (const fs::filesystem_error& error) {
-    fs::remove(draft, ignored);
-    throw std::runtime_error(
-        fmt::format("The last good preferences could not be put back: {}", error.code().message()));
+    folder.Remove(draft);
+    throw std::runtime_error(fmt::format("The last good preferences {} could not be put back: {}",
+                                         lastGood.string(), error.code().message()));
   }
-  SetAside(file);
-  fs::rename(draft, file);
+  SetAside(folder, file.filename());
+  if (!folder.Rename(draft, file.filename()))
+    throw std::runtime_error(
+        fmt::format("The last good preferences could not take the place of {}", file.string()));
 }
 
 }  // namespace
 
-void CopyToNewFile(const fs::path& from, const fs::path& to) { fs::copy_file(from, to); }
+// A read and a write of a file made afresh, each through the door of its folder. A save has no bound but the
+// disk's.
+void CopyToNewFile(const fs::path& from, const fs::path& to) {
+  constexpr size_t kAnySize = std::numeric_limits<size_t>::max() / 4;
+  const std::optional<std::string> content =
+      files::OpenFolder(from.parent_path()).Read(from.filename(), kAnySize);
+  if (!content) throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::io_error));
+  if (!files::OpenFolder(to.parent_path()).WriteFresh(to.filename(), *content, files::Access::OWNER_ONLY))
+    throw fs::filesystem_error("cannot write", to, std::error_code(errno, std::generic_category()));
+}
 
 OpenedPrefStore OpenSqlitePrefStore(const fs::path& file, CopyFile copy) {
-  const fs::path lastGood = LastGoodCopyOf(file);
+  const files::OpenFolder folder(file.parent_path());
+  const std::string name = file.filename(), lastGood = LastGoodCopyOf(file).filename();
+  if (!folder.IsOpen())
+    throw RefusedSave(fmt::format("the folder of the save {} cannot be opened", file.string()));
+  SetAsideWhatHoldsNothing(folder, name);
+  const files::Found save = folder.Find(name);
+  if (save == files::Found::SOMETHING_ELSE)
+    throw RefusedSave(
+        fmt::format("the save {} cannot be used, because it is {}", file.string(), folder.WhatIs(name)));
+  const bool hasLastGood = folder.Find(lastGood) == files::Found::PLAYERS_FILE;
   // Whoever removes the file means to start afresh; the last good copy stays until the new save replaces it.
-  if (auto store = TryOpen(file, fs::exists(file) && fs::exists(lastGood)))
+  if (auto store = TryOpen(file, save == files::Found::PLAYERS_FILE && hasLastGood))
     return {std::move(store), PrefRecovery::NOT_NEEDED};
-  if (fs::exists(lastGood)) {
-    PutBack(lastGood, file, copy);
+  if (hasLastGood) {
+    PutBack(folder, LastGoodCopyOf(file), file, copy);
     if (auto store = TryOpen(file, true)) return {std::move(store), PrefRecovery::RESTORED_LAST_GOOD_START};
   }
-  SetAside(file);
-  fs::remove(file);
+  SetAside(folder, name);
+  folder.Remove(name);
   return {std::make_unique<SqlitePrefStore>(file, false), PrefRecovery::STARTED_AFRESH};
 }
 

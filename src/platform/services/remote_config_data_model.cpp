@@ -7,6 +7,7 @@
 #include "platform/diagnostics/debugger.h"
 #include "platform/native/native_interface.h"
 #include "services/filestorage/file_storage.h"
+#include "services/owner_file.h"
 #include "services/services.h"
 #include "services/settings.h"
 
@@ -25,7 +26,8 @@ RemoteConfig& Config() { return Services::Get<RemoteConfig>(); }
 fs::path LocalFile() { return Settings::Current().dataDir / RemoteConfigDataModel::kFileName; }
 
 bool IsDownloadNeeded() {
-  if (std::error_code failure; !fs::exists(LocalFile(), failure)) return true;
+  if (DataFolderOf(LocalFile()).Find(RemoteConfigDataModel::kFileName) == engine::files::Found::NOTHING)
+    return true;
   Log::Info("file already exist");
   const std::string digest = RemoteConfigDataModel::CalculateMD5(LocalFile());
   Log::Info("download file md5 checksum : {}", digest);
@@ -38,9 +40,9 @@ std::shared_ptr<const std::exception> Install(const fs::path& download, const st
   if (checksum.empty() || RemoteConfigDataModel::CalculateMD5(download) != checksum) {
     return std::make_shared<std::runtime_error>("The download does not have the published checksum");
   }
-  std::error_code failure;
-  fs::rename(download, LocalFile(), failure);
-  if (failure) return std::make_shared<std::system_error>(failure);
+  if (!DataFolderOf(LocalFile()).Rename(download.filename(), RemoteConfigDataModel::kFileName)) {
+    return std::make_shared<std::system_error>(errno, std::generic_category());
+  }
   Log::Info("Data Download Test Succeed");
   return nullptr;
 }
@@ -125,8 +127,7 @@ auto RemoteConfigDataModel::DownloadFileAsync() -> std::shared_ptr<const Task> {
       Config().GetString(kAddressKey), download, LogProgress,
       [=](const std::optional<StorageException>& failure) {
         *task = {true, failure ? std::make_shared<StorageException>(*failure) : Install(download, checksum)};
-        std::error_code ignored;
-        fs::remove(download, ignored);
+        DataFolderOf(download).Remove(download.filename());
         if (task->error) Log::Warning("The level data was not updated: {}", task->error->what());
         Instance().OnDownloadComplete.Raise(!task->error);
       });
@@ -146,7 +147,7 @@ bool RemoteConfigDataModel::VersionCheck(std::string_view newVersion, std::strin
 }
 
 std::string RemoteConfigDataModel::CalculateMD5(const fs::path& filename) {
-  const std::optional<std::string> content = engine::files::Read(filename);
+  const std::optional<std::string> content = DataFolderOf(filename).Read(filename.filename());
   std::array<unsigned char, 16> digest{};
   if (!content || !EVP_Digest(content->data(), content->size(), digest.data(), nullptr, EVP_md5(), nullptr))
     return "";

@@ -22,8 +22,7 @@ std::optional<StorageException> Copy(std::string_view address, const std::filesy
   const auto content =
       ReadOwnerFile(Settings::Current().dataDir / LocalFileStorage::kFolder / address.substr(kScheme.size()));
   if (!content) return {{"The storage has no such file", NOT_FOUND, 404, false}};
-  if (!engine::files::Replace(target, *content))
-    return {{"The file cannot be written", NOT_WRITTEN, 0, true}};
+  if (!StoreDataFile(target, *content)) return {{"The file cannot be written", NOT_WRITTEN, 0, true}};
   progress(std::ssize(*content), std::ssize(*content));
   return std::nullopt;
 }

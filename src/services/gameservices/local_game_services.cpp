@@ -21,7 +21,7 @@ constexpr int kStatusOk = 0, kStatusUnreachable = 7;
 std::filesystem::path AccountFile() { return Settings::Current().dataDir / LocalGameServices::kFileName; }
 
 Account ReadAccount() {
-  const std::optional<std::string> content = ReadOwnerFile(AccountFile());
+  const std::optional<std::string> content = ReadKeptFile(AccountFile());
   if (!content) return {};
   try {
     const auto json = engine::ParseJson(*content);
@@ -32,7 +32,7 @@ Account ReadAccount() {
             json.at("achievements"),
             json.at("scores")};
   } catch (const nlohmann::json::exception&) {
-    Log::Warning("{} is damaged, so the local player starts afresh", LocalGameServices::kFileName);
+    SetAsideUnreadable(AccountFile());
     return {};
   }
 }
@@ -121,7 +121,7 @@ bool LocalGameServices::IsUnlocked(const std::string& achievement) const {
 bool LocalGameServices::CanReport() const { return isSignedIn && IsOnline(); }
 
 bool LocalGameServices::Store(Account changed) {
-  if (!engine::files::Replace(AccountFile(), ToJson(changed), engine::files::Access::OWNER_ONLY)) {
+  if (!StoreDataFile(AccountFile(), ToJson(changed), engine::files::Access::OWNER_ONLY)) {
     Log::Warning("Cannot write to {}", AccountFile().string());
     return false;
   }

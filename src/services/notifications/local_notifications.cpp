@@ -12,6 +12,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/desktop.h"
 #include "engine/storage/files.h"
+#include "services/owner_file.h"
 #include "services/settings.h"
 
 namespace {
@@ -84,13 +85,13 @@ void LocalNotifications::ShowDue() {
 }
 
 void LocalNotifications::Load() try {
-  for (const auto& entry : engine::ParseJson(engine::files::Read(file).value_or("[]"))) {
+  for (const auto& entry : engine::ParseJson(ReadKeptFile(file).value_or("[]"))) {
     const auto date = DateTime::Parse(entry.at("date").get<std::string>());
     if (date <= Clock::Now()) continue;
     scheduled[entry.at("index")] = {entry.at("title"), entry.at("message"), *date, entry.at("sound")};
   }
 } catch (const nlohmann::json::exception&) {
-  Log::Warning("{} is unreadable, and counts as empty", file.string());
+  SetAsideUnreadable(file);
   scheduled.clear();
 }
 
@@ -104,7 +105,7 @@ void LocalNotifications::SaveChanges() {
                     {"date", entry.date.Format()},
                     {"sound", entry.sound}});
   }
-  if (!engine::files::Replace(file, list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+  if (!StoreDataFile(file, list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
     Log::Warning("Cannot write to {}", file.string());
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "services/device/local_device.h"
 #include "services/http/url_escape.h"
+#include "services/owner_file.h"
 #include "services/plugin/alert_face.h"
 #include "services/services.h"
 #include "services/settings.h"
@@ -31,9 +32,9 @@ AlertFace& OpenAlert() {
 std::optional<std::string> CopyFromAlbum(const std::string& fileName) {
   if (!engine::files::IsBareName(fileName)) return std::nullopt;
   const std::filesystem::path& folder = Settings::Current().dataDir;
-  const auto picture = engine::files::Read(folder / LocalPlugin::kAlbumFile);
+  const auto picture = ReadOwnerFile(folder / LocalPlugin::kAlbumFile);
   const auto copy = folder / LocalPlugin::kPictureFolder / fileName;
-  return picture && engine::files::Replace(copy, *picture) ? std::optional(copy.string()) : std::nullopt;
+  return picture && StoreDataFile(copy, *picture) ? std::optional(copy.string()) : std::nullopt;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/storage/files.h"
+#include "services/owner_file.h"
 
 namespace files = engine::files;
 
@@ -13,12 +14,18 @@ constexpr std::array<std::string_view, 3> kStateNames = {"awaiting", "charged", 
 }  // namespace
 
 PurchaseLedger::PurchaseLedger(std::filesystem::path path) : file(std::move(path)) {
-  for (const std::string& line : text::Split(files::Read(file).value_or(""), '\n')) {
+  bool hasUnread = false;
+  for (const std::string& line : text::Split(ReadKeptFile(file).value_or(""), '\n')) {
     const std::vector<std::string> cells = text::Split(line, '\t');
     const auto name = std::ranges::find(kStateNames, cells.front());
-    if (cells.size() != 3 || name == kStateNames.end()) continue;
-    entries.push_back({static_cast<State>(name - kStateNames.begin()), cells[1], cells[2]});
+    if (cells.size() == 3 && name != kStateNames.end()) {
+      entries.push_back({static_cast<State>(name - kStateNames.begin()), cells[1], cells[2]});
+    } else {
+      hasUnread = hasUnread || !line.empty();
+    }
   }
+  // The next store writes only what was read, so a copy of the whole keeps the rest.
+  if (hasUnread) CopyAsidePartlyUnreadable(file);
 }
 
 std::optional<PurchaseLedger::Entry> PurchaseLedger::Add(const std::string& productId, State state) {
@@ -44,7 +51,7 @@ bool PurchaseLedger::Store(std::vector<Entry> changed) {
     content += fmt::format("{}\t{}\t{}\n", kStateNames[static_cast<size_t>(entry.state)], entry.transactionId,
                            entry.productId);
   }
-  if (!files::Replace(file, content, files::Access::OWNER_ONLY)) return false;
+  if (!StoreDataFile(file, content, files::Access::OWNER_ONLY)) return false;
   entries = std::move(changed);
   return true;
 }

@@ -16,7 +16,7 @@ class PurchaseLedger {
     std::string productId;
   };
 
-  // Lines that cannot be read are left out.
+  // Lines that cannot be read are left out, and the whole file is copied aside for them.
   explicit PurchaseLedger(std::filesystem::path path);
 
   const std::vector<Entry>& Entries() const { return entries; }

@@ -12,10 +12,10 @@ namespace {
 
 std::string StoredOrNewToken() {
   const auto file = Settings::Current().dataDir / LocalPushMessaging::kTokenFile;
-  std::string token(text::Trim(ReadOwnerFile(file).value_or("")));
+  std::string token(text::Trim(ReadKeptFile(file).value_or("")));
   if (!token.empty()) return token;
   token = "local:" + Services::Get<Device>().NewGuid();
-  if (!engine::files::Replace(file, token, engine::files::Access::OWNER_ONLY)) {
+  if (!StoreDataFile(file, token, engine::files::Access::OWNER_ONLY)) {
     Log::Warning("Cannot write to {}", file.string());
   }
   return token;

@@ -15,15 +15,12 @@ namespace fs = std::filesystem;
 
 constexpr float kPollSeconds = 1;
 
-std::optional<fs::path> FirstMessageFile() {
-  std::optional<fs::path> first;
-  std::error_code failure;
-  for (const auto& entry :
-       fs::directory_iterator(Settings::Current().dataDir / PushInbox::kFolder, failure)) {
-    const bool isMessage = entry.is_regular_file(failure) && entry.path().extension() == ".json";
-    if (isMessage && (!first || entry.path() < *first)) first = entry.path();
+// The names come sorted.
+std::optional<std::string> FirstMessageName(const engine::files::OpenFolder& inbox) {
+  for (const std::string& name : inbox.Names()) {
+    if (name.ends_with(".json")) return name;
   }
-  return first;
+  return std::nullopt;
 }
 
 PushMessage ReadMessage(const nlohmann::json& json) {
@@ -46,15 +43,18 @@ Routine PushInbox::CoWatch() {
 }
 
 void PushInbox::DeliverNext() {
-  const std::optional<fs::path> file = FirstMessageFile();
-  if (!file) return;
-  const std::optional<std::string> content = ReadOwnerFile(*file);
-  // A file that stayed would be delivered again and again.
-  if (std::error_code failure; !fs::remove(*file, failure) || !content) return;
+  const engine::files::OpenFolder inbox = DataFolderOf(Settings::Current().dataDir / kFolder / "message");
+  const std::optional<std::string> name = FirstMessageName(inbox);
+  if (!name) return;
+  const fs::path file = inbox.Path() / *name;
+  const std::optional<std::string> content = ReadOwnerFile(file);
+  // What stayed would come first again and again; a folder, which cannot be removed, goes aside.
+  if (!inbox.Remove(*name) && !inbox.SetAside(*name)) return;
+  if (!content) return;
   try {
     const auto json = engine::ParseJson(*content);
     OnMessage.Raise(json.value("topic", ""), ReadMessage(json));
   } catch (const nlohmann::json::exception&) {
-    Log::Warning("{} is not a push message", file->filename().string());
+    Log::Warning("{} is not a push message", *name);
   }
 }

@@ -15,7 +15,7 @@ namespace {
 std::optional<RemoteConfig::Values> ReadPublished() {
   const auto file = Settings::Current().dataDir / LocalRemoteConfig::kFileName;
   RemoteConfig::Values values;
-  if (std::error_code failure; !std::filesystem::exists(file, failure)) return values;
+  if (DataFolderOf(file).Find(file.filename()) == engine::files::Found::NOTHING) return values;
 
   const auto json = engine::ParseJson(ReadOwnerFile(file).value_or(""), false);
   if (!json.is_object()) return std::nullopt;

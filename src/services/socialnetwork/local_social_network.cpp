@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "services/choice_face.h"
 #include "services/device/device.h"
+#include "services/owner_file.h"
 #include "services/services.h"
 #include "services/settings.h"
 
@@ -78,7 +79,7 @@ Result LocalSocialNetwork::Publish(std::string_view kind, const std::vector<Form
     // The caller's name for the picture has no say in where it is stored.
     const std::string photo = fmt::format("{}/{}.png", kPhotoFolder, id);
     if (field.value.empty()) return {.error = "The picture is empty"};
-    if (!engine::files::Replace(Settings::Current().dataDir / photo, field.value)) return NotStored();
+    if (!StoreDataFile(Settings::Current().dataDir / photo, field.value)) return NotStored();
     entry.insert(entry.end(), {{field.name, photo}, {"fileName", field.fileName}});
   }
   return outbox.Append(kind, entry) ? Result{fmt::format(R"({{"id":"{}"}})", id)} : NotStored();

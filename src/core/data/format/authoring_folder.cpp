@@ -39,9 +39,23 @@ Value AuthoringFolder::Load(const fs::path& path, Value (*read)(std::string_view
   return Parse(ReadWholeFile(OpenInside(path.parent_path()), path), path, read);
 }
 
+// Each missing folder is made through the descriptor of the one above it, once that is found inside.
+void AuthoringFolder::MakeFolder(const fs::path& folder) const {
+  const fs::path inner = folder.lexically_relative(dataFolder_);
+  if (inner.empty() || *inner.begin() == "..")
+    throw FormatError(folder.string() + " is not in the data folder");
+  fs::path above = dataFolder_;
+  for (const fs::path& name : inner) {
+    std::error_code error;
+    if (name != "." && !fs::exists(above / name, error) && !OpenInside(above).Inner(name, true).IsOpen()) {
+      throw FormatError((above / name).string() + " cannot be made");
+    }
+    above /= name;
+  }
+}
+
 void AuthoringFolder::Save(const fs::path& path, std::string_view content) const {
-  std::error_code ignored;
-  fs::create_directories(path.parent_path(), ignored);
+  MakeFolder(path.parent_path());
   WriteWholeFile(OpenInside(path.parent_path()), path, content);
 }
 
@@ -50,8 +64,8 @@ fs::path AuthoringFolder::LevelPath(int number) const {
 }
 
 bool AuthoringFolder::HasLevel(int number) const {
-  std::error_code ignored;
-  return fs::exists(LevelPath(number), ignored);
+  return engine::files::OpenFolder(LevelFolder()).Find(LevelPath(number).filename()) !=
+         engine::files::Found::NOTHING;
 }
 
 Level AuthoringFolder::LoadLevel(int number) const { return Load(LevelPath(number), ReadLevel); }
@@ -85,8 +99,12 @@ std::vector<Pack> AuthoringFolder::BuildPacks(const PackInfo& info) const {
 
 void AuthoringFolder::SavePacks(const std::vector<Pack>& packs) const { Save(PackPath(), WritePacks(packs)); }
 
-std::vector<LevelInfo> LoadLevelInfos(const fs::path& file) {
-  return Parse(ReadWholeFile(file), file, ReadLevelInfos);
+std::string AuthoringFolder::Read(const fs::path& path) const {
+  return ReadWholeFile(OpenInside(path.parent_path()), path);
+}
+
+std::vector<LevelInfo> AuthoringFolder::LoadLevelInfos(const fs::path& file) const {
+  return Load(file, ReadLevelInfos);
 }
 
 }  // namespace Data

@@ -33,19 +33,23 @@ class AuthoringFolder {
   std::vector<Pack> BuildPacks(const PackInfo& info) const;
   void SavePacks(const std::vector<Pack>& packs) const;
 
+  // Reads a file whole, which must lie in the data folder.
+  std::string Read(const std::filesystem::path& path) const;
+  // Reads a bulk-change file, which must lie in the data folder.
+  std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file) const;
+  // Makes the folder, and writes a file whole, at a path below the data folder; only inside it.
+  void MakeFolder(const std::filesystem::path& folder) const;
+  void Save(const std::filesystem::path& path, std::string_view content) const;
+
  private:
   // Opens the folder once, and throws unless it lies in the data folder, links followed. What goes through it
   // stays there, however its path is turned elsewhere meanwhile.
   engine::files::OpenFolder OpenInside(const std::filesystem::path& folder) const;
   template <class Value>
   Value Load(const std::filesystem::path& path, Value (*read)(std::string_view)) const;
-  void Save(const std::filesystem::path& path, std::string_view content) const;
 
   std::filesystem::path dataFolder_;
   std::filesystem::path folder_;
 };
-
-// Reads a bulk-change file.
-std::vector<LevelInfo> LoadLevelInfos(const std::filesystem::path& file);
 
 }  // namespace Data
