@@ -1,5 +1,5 @@
-// Writes the codes of the kinds of card that a level file may hold, by name, for the generator's Python. The
-// build runs it whenever the table changes.
+// Writes the kinds of card that a level file may hold, by name, for the generator's Python: the code, what
+// moveTurn counts and how the kind is taken. The build runs it whenever the table changes.
 
 #include <iostream>
 #include <string>
@@ -8,6 +8,39 @@
 #include "core/data/format/format_error.h"
 #include "core/data/format/whole_file.h"
 
+namespace {
+
+std::string_view NameOf(Data::Turns turns) {
+  switch (turns) {
+    case Data::Turns::NONE:
+      return "NONE";
+    case Data::Turns::BETWEEN_CHANGES:
+      return "BETWEEN_CHANGES";
+    case Data::Turns::LAYERS:
+      return "LAYERS";
+  }
+  return "";
+}
+
+std::string_view NameOf(Data::TakeWay way) {
+  switch (way) {
+    case Data::TakeWay::OntoOpenCard:
+      return "OntoOpenCard";
+    case Data::TakeWay::InPair:
+      return "InPair";
+    case Data::TakeWay::Blast:
+      return "Blast";
+  }
+  return "";
+}
+
+std::string RowOf(const Data::CardKind& kind) {
+  return "\"" + std::string(kind.name) + "\": {\"code\": " + std::to_string(kind.code) + ", \"turns\": \"" +
+         std::string(NameOf(kind.turns)) + "\", \"way\": \"" + std::string(NameOf(kind.way)) + "\"}";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: card_kinds OUTPUT_FILE\n";
@@ -15,8 +48,7 @@ int main(int argc, char** argv) {
   }
   std::string json = "{";
   for (const Data::CardKind& kind : Data::kStoredKinds) {
-    json += std::string(json.size() > 1 ? "," : "") + "\n  \"" + std::string(kind.name) +
-            "\": " + std::to_string(kind.code);
+    json += std::string(json.size() > 1 ? "," : "") + "\n  " + RowOf(kind);
   }
   json += "\n}\n";
   try {
