@@ -1,6 +1,7 @@
 // Writes the kinds of card that a level file may hold, by name, for the generator's Python: the code, what
 // moveTurn counts and how the kind is taken. The build runs it whenever the table changes.
 
+#include <array>
 #include <iostream>
 #include <string>
 
@@ -10,33 +11,14 @@
 
 namespace {
 
-std::string_view NameOf(Data::Turns turns) {
-  switch (turns) {
-    case Data::Turns::NONE:
-      return "NONE";
-    case Data::Turns::BETWEEN_CHANGES:
-      return "BETWEEN_CHANGES";
-    case Data::Turns::LAYERS:
-      return "LAYERS";
-  }
-  return "";
-}
-
-std::string_view NameOf(Data::TakeWay way) {
-  switch (way) {
-    case Data::TakeWay::OntoOpenCard:
-      return "OntoOpenCard";
-    case Data::TakeWay::InPair:
-      return "InPair";
-    case Data::TakeWay::Blast:
-      return "Blast";
-  }
-  return "";
-}
+// As the enumerations spell their values, in their order.
+constexpr auto kTurns = std::to_array<std::string_view>({"NONE", "BETWEEN_CHANGES", "LAYERS"});
+constexpr auto kWays = std::to_array<std::string_view>({"OntoOpenCard", "InPair", "Blast"});
 
 std::string RowOf(const Data::CardKind& kind) {
   return "\"" + std::string(kind.name) + "\": {\"code\": " + std::to_string(kind.code) + ", \"turns\": \"" +
-         std::string(NameOf(kind.turns)) + "\", \"way\": \"" + std::string(NameOf(kind.way)) + "\"}";
+         std::string(kTurns.at(static_cast<int>(kind.turns))) + "\", \"way\": \"" +
+         std::string(kWays.at(static_cast<int>(kind.way))) + "\"}";
 }
 
 }  // namespace
