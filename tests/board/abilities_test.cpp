@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "board/abilities/card_ability.h"
 #include "board/board_lock.h"
 #include "board/play_state.h"
 #include "board/scoring/combo_handler.h"
+#include "board/scoring/score_handler.h"
 #include "core/navigation/scene.h"
 #include "core/pool/tn_pool.h"
 #include "engine/render/sprite.h"
@@ -184,6 +186,54 @@ TEST(FishAndCrab, LeaveTogetherWhateverTheirRanksAndKeepTheOpenCard) {
     EXPECT_EQ(Count(quest_category::kFishAndCrab), 1);
     EXPECT_EQ(game.Get<ComboHandler>("PlayScene").ContinueusCombo(), 2);
   }
+}
+
+// As a new kind would: the card leaves as a plain card does, and takes another with it.
+class TakesAnother final : public ICardAbility {
+ public:
+  explicit TakesAnother(Card& other) : other(other) {}
+
+  void UpdateCard(Card& card) override {
+    Uncover(card);
+    Uncover(*other);
+    CardHandler::Instance().TakeAlong(*other);
+  }
+
+ private:
+  Ref<Card> other;
+};
+
+Card& TakingAnother(Card& card, Card& other) {
+  card.ability = std::make_shared<TakesAnother>(other);
+  return card;
+}
+
+TEST(ACardTakenAlong, CountsAndScoresAsATakeOfItsOwnAndCannotBeUndone) {
+  for (const bool isHammered : {false, true}) {
+    SCOPED_TRACE(isHammered ? "hammered" : "tapped");
+    LevelGame game(LevelOf({{3, 2, 2, 5}, {4, 1, 1, 11}, {9, 2, 2, 8, Card::RANDOM, 5}, {10, 1, 1, 2}}),
+                   {.openRank = 4});
+    game.SetOwned("undo", 1);
+    Card& taker = TakingAnother(game.Uncovered(5), game.Uncovered(8));
+    isHammered ? Hammer(game, taker) : game.TapCard(taker);
+
+    EXPECT_THAT(game.UncoveredRanks(), ElementsAre(11, 2));
+    EXPECT_EQ(game.Board().GetCardCount(), 2);
+    EXPECT_EQ(game.OpenRank(), isHammered ? 4 : 5);
+    EXPECT_EQ(game.Get<ComboHandler>("PlayScene").ContinueusCombo(), 2);
+    EXPECT_EQ(game.Get<ScoreHandler>("PlayScene").CurrentScore(), 10 + 20);
+    EXPECT_FALSE(game.IsShown("PlayScene/undo"));
+  }
+}
+
+TEST(ACardTakenAlong, LeavesWithTheCardThatTakesItAndTheLevelEndsWhenBothHaveGone) {
+  LevelGame game(LevelOf({{3, 2, 1, 5}, {9, 2, 1, 8}}), {.openRank = 4});
+  TakingAnother(game.Uncovered(5), game.Uncovered(8));
+  game.TapCardQuickly(5);
+  EXPECT_EQ(game.Board().GetCardCount(), 2);
+  EXPECT_THAT(game.UncoveredRanks(), IsEmpty());
+  EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("LevelClear"); }));
+  EXPECT_EQ(game.Board().GetCardCount(), 0);
 }
 
 TEST(Octopus, InksWithinTwoCellsUntilEveryOctopusNearHasGone) {

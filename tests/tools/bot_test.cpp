@@ -47,60 +47,53 @@ TEST(Bot, ADealEndsTheSameWhateverCameBeforeItAndAtAnyFrameRate) {
   EXPECT_THAT(hurried, testing::Not(Each(testing::Pair(testing::_, hurried.at(1)))));
 }
 
-struct Campaigns {
+struct Campaign {
   double frameSeconds;
-  int firstSeed;
+  int seed;
 };
 
 // Under the address sanitizer a campaign takes ten times as long, so there one campaign at each frame length
 // looks for faults of memory, and the release build for traps.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kIsSanitized = true;
-constexpr int kSeedsPerTest = 1;
 #else
 constexpr bool kIsSanitized = false;
-constexpr int kSeedsPerTest = 4;
 #endif
 
-void PrintTo(const Campaigns& campaigns, std::ostream* out) {
-  *out << fmt::format("frames of {} s, seeds {} to {}", campaigns.frameSeconds, campaigns.firstSeed,
-                      campaigns.firstSeed + kSeedsPerTest - 1);
+void PrintTo(const Campaign& campaign, std::ostream* out) {
+  *out << fmt::format("frames of {} s, seed {}", campaign.frameSeconds, campaign.seed);
 }
 
 // A lesson that depends on the moment of a tap traps at one frame rate and not at another, and in one
 // campaign of a dozen or twenty: whole campaigns are played at four frame rates, over enough seeds to meet
-// such a fault.
-class BotCampaigns : public testing::TestWithParam<Campaigns> {};
+// such a fault. Each is a test of its own, since a campaign takes as long as a hundred other tests, and
+// tests run side by side.
+class BotCampaigns : public testing::TestWithParam<Campaign> {};
 
 TEST_P(BotCampaigns, EndWithoutADeadEnd) {
-  for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + kSeedsPerTest; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    try {
-      bot::CampaignPlayer player(seed, GetParam().frameSeconds);
-      size_t cleared = 0;
-      for (; !player.HasFinished(); ++cleared) player.ClearNextLevel();
-      size_t levels = 0;
-      for (const Data::Pack& pack : DataContainer::Data().packs) levels += pack.levels.size();
-      EXPECT_EQ(cleared, levels);
-    } catch (const std::runtime_error& deadEnd) {
-      ADD_FAILURE() << deadEnd.what();
-    }
+  try {
+    bot::CampaignPlayer player(GetParam().seed, GetParam().frameSeconds);
+    size_t cleared = 0;
+    for (; !player.HasFinished(); ++cleared) player.ClearNextLevel();
+    size_t levels = 0;
+    for (const Data::Pack& pack : DataContainer::Data().packs) levels += pack.levels.size();
+    EXPECT_EQ(cleared, levels);
+  } catch (const std::runtime_error& deadEnd) {
+    ADD_FAILURE() << deadEnd.what();
   }
 }
 
-std::vector<Campaigns> AtFrameRates() {
+std::vector<Campaign> AtFrameRates() {
   const std::pair<double, int> seedsAtFrame[] = {{0.016, 12}, {0.033, 40}, {0.05, 40}, {0.1, 12}};
-  std::vector<Campaigns> tests;
+  std::vector<Campaign> campaigns;
   for (const auto& [frameSeconds, seeds] : seedsAtFrame) {
-    const int played = kIsSanitized ? kSeedsPerTest : seeds;
-    for (int first = 1; first <= played; first += kSeedsPerTest) tests.push_back({frameSeconds, first});
+    for (int seed = 1; seed <= (kIsSanitized ? 1 : seeds); ++seed) campaigns.push_back({frameSeconds, seed});
   }
-  return tests;
+  return campaigns;
 }
 
-std::string NameOf(const testing::TestParamInfo<Campaigns>& campaigns) {
-  return fmt::format("Frame{}msSeeds{}To{}", std::lround(campaigns.param.frameSeconds * 1000),
-                     campaigns.param.firstSeed, campaigns.param.firstSeed + kSeedsPerTest - 1);
+std::string NameOf(const testing::TestParamInfo<Campaign>& campaign) {
+  return fmt::format("Frame{}msSeed{}", std::lround(campaign.param.frameSeconds * 1000), campaign.param.seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtFrameRates, BotCampaigns, testing::ValuesIn(AtFrameRates()), NameOf);

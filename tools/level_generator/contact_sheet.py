@@ -14,6 +14,7 @@ COLOURS = {
     MOSS: "#1c7a45",
     CURTAIN: "#7d4fd1",
 }
+OTHER_KIND = "#ffffff"
 
 
 def contact_sheet(boards, columns=10):
@@ -34,7 +35,7 @@ def contact_sheet(boards, columns=10):
 
 def _card(card):
     x, y, angle = card.place
-    fill = COLOURS[card.ability] if card.covered or card.ability else "#fffaea"
+    fill = COLOURS.get(card.ability, OTHER_KIND) if card.covered or card.ability else "#fffaea"
     return (
         f'<rect transform="translate({x} {-y}) rotate({-angle})" '
         f'x="{-CARD_WIDTH / 2}" y="{-CARD_HEIGHT / 2}" '

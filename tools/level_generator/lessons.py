@@ -34,7 +34,7 @@ def _combo(cards):
 def _seaweed(cards):
     """The open 10 cuts the seaweed and fits nothing else; the stock's next card, an 8, then takes the 9."""
     marked = _in_plain_view(cards)
-    give(marked, *KINDS["seaweed"])
+    give(marked, *KINDS["barrier"])
     marked.rank = 9
     for i, card in enumerate(card for card in _uncovered(cards) if card is not marked):
         card.rank = (4, 13, 2, 5, 1, 3)[i % 6]
@@ -65,12 +65,12 @@ LESSONS = {
     "0_0": _first_steps,
     "0_1": _combo,
     "0_9": _seaweed,
-    "1_7": _introduce("seaweed"),  # Something worth the hammer.
+    "1_7": _introduce("barrier"),  # Something worth the hammer.
     "1_9": _net_and_crab,
     "1_14": _bomb,
     "2_4": _introduce("random"),
     "4_9": _introduce("move"),
-    "9_0": _introduce("moss2"),
-    "12_0": _introduce("moss3"),
+    "9_0": _introduce("multibarrier2"),
+    "12_0": _introduce("multibarrier3"),
     "15_4": _introduce("curtain"),
 }

@@ -5,22 +5,45 @@ from pathlib import Path
 
 from board import DesignError
 
-# The codes that a level file holds, which the build writes from the game's table of card kinds.
-_CODES = json.loads((Path(__file__).parent / "card_kinds.json").read_text(encoding="utf-8"))
+# The kinds that a level file may hold, by the names of their rows in the game's table of kinds, with what
+# their moveTurn counts and how they are taken. The build writes the file from the table.
+TABLE = json.loads((Path(__file__).parent / "card_kinds.json").read_text(encoding="utf-8"))
 PLAIN, SEAWEED, RANDOM, MOVE, NET, CRAB, MOSS, CURTAIN = (
-    _CODES[name] for name in ("BASE", "BARRIER", "RANDOM", "MOVE", "LINK1", "LINK2", "MULTIBARRIER", "CURTAIN")
+    TABLE[name]["code"]
+    for name in ("BASE", "BARRIER", "RANDOM", "MOVE", "LINK1", "LINK2", "MULTIBARRIER", "CURTAIN")
 )
 
-# What a name in the level table stands for: (ability, turns or layers, chance) for each card that it adds.
-KINDS = {
-    "seaweed": [(SEAWEED, 1, 0)],
-    "link": [(NET, 1, 0), (CRAB, 1, 0)],
-    "random": [(RANDOM, 3, 50)],
-    "move": [(MOVE, 3, 0)],
-    "moss2": [(MOSS, 2, 0)],
-    "moss3": [(MOSS, 3, 0)],
-    "curtain": [(CURTAIN, 1, 0)],
-}
+TURNS_BETWEEN_CHANGES = 3
+MOST_LAYERS = 3  # The level check refuses more.
+# A rainbow's new rank fits one of its neighbours at this chance; no other kind reads a chance.
+CHANCES = {"RANDOM": 50}
+# The two kinds that leave as a pair are dealt as one, so that a level holds as many of one as of the other.
+PAIR_NAME = "link"
+
+
+def kinds_of(table):
+    """What a name in the specials of the level table stands for: (ability, turns or layers, chance) for each
+    card that it adds. A kind goes by the name of its row in lower case, and one that counts layers by that
+    name and their number, as multibarrier2."""
+    kinds, pair = {}, []
+    for name, row in table.items():
+        code, chance = row["code"], CHANCES.get(name, 0)
+        if name == "BASE":
+            continue
+        if row["way"] == "InPair":
+            pair.append((code, 1, chance))
+        elif row["turns"] == "LAYERS":
+            for layers in range(1, MOST_LAYERS + 1):
+                kinds[f"{name.lower()}{layers}"] = [(code, layers, chance)]
+        else:
+            turns = TURNS_BETWEEN_CHANGES if row["turns"] == "BETWEEN_CHANGES" else 1
+            kinds[name.lower()] = [(code, turns, chance)]
+    if pair:
+        kinds[PAIR_NAME] = pair
+    return kinds
+
+
+KINDS = kinds_of(TABLE)
 
 INK_REACH = 2  # A curtain inks the uncovered cards this many grid cells around it.
 
@@ -32,6 +55,8 @@ def give(card, special):
 def deal_specials(cards, counts, chance, open_limit):
     """Adds cards until each kind has its count. At most `open_limit` special cards end up uncovered."""
     for kind, count in counts.items():
+        if kind not in KINDS:
+            raise DesignError(f"no kind of card is named {kind}: {', '.join(sorted(KINDS))}")
         wanted = KINDS[kind] * count
         for card in cards:  # A lesson may have placed some already.
             if (card.ability, card.turns, card.chance) in wanted:

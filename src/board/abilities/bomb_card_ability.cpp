@@ -47,6 +47,7 @@ Routine BombCardAbility::CoExplode(Ref<Card> bomb, Cards neighbours, CardsAction
   for (const Ref<Card>& neighbour : neighbours) board.UpdateVisibleCardList(*neighbour);
   board.UpdateRemove(*bomb, true);
   CallOnce(OnStart, neighbours);
+  for (const Ref<Card>& neighbour : neighbours) board.TakeAlong(*neighbour);
 
   co_await drop;
   for (const Ref<Card>& neighbour : neighbours) board.UpdateRemove(*neighbour, true);

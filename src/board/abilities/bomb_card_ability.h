@@ -14,7 +14,8 @@ class BombCardAbility final : public ICardAbility {
 
   bool IsRemoveCard() const override { return false; }
   void UpdateCard(Card& card) override;
-  // `OnStart` is called at the blast, `OnComplete` when the neighbours have fallen.
+  // `OnStart` is called at the blast, before the neighbours are taken along; `OnComplete` when they have
+  // fallen.
   void Animation(Card& card, CardsAction OnStart, CardsAction OnComplete) override;
 
  private:

@@ -14,6 +14,7 @@ void LinkCardAbility::UpdateCard(Card& card) {
   const bool isNet = card.CardAbility == Card::LINK1;
   link1 = isNet ? Ref(card) : card.linkCard;
   link2 = isNet ? card.linkCard : Ref(card);
+  CardHandler::Instance().TakeAlong(*card.linkCard, false);
   Uncover(*link2);
   for (const Ref<Card>& bottom : link1->BottomCards()) {
     bottom->RemoveTopCard(*link1);

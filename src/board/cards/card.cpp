@@ -66,6 +66,7 @@ void Card::Release() {
   topCards.clear();
   ability = nullptr;
   linkCard = nullptr;
+  takenAlong.clear();
   CardNumber = kNoRank;
   CardShape = ' ';
   SetVisible(false);
@@ -110,6 +111,7 @@ void Card::ChangeCard(int cardNum, char cardShape) {
 // A record cannot make a kind that only play makes, such as a bomb, which only SetBombAbility arms.
 void Card::SetAbility(const Data::CardData& data) {
   linkCard = nullptr;
+  takenAlong.clear();
   CardData = data;
   const Data::CardKind* kind = Data::FindKind(data.cardAbility);
   BeginAbility(kind && !kind->isStored ? BASE : data.cardAbility);

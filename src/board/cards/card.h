@@ -146,6 +146,8 @@ class Card final : public TNRecycler, public engine::PointerHandler {
   std::shared_ptr<ICardAbility> ability;
   // The partner that the link check chose.
   Ref<Card> linkCard;
+  // What its take carries off with it (CardHandler::TakeAlong), which leaves the board when it does.
+  Cards takenAlong;
 
  private:
   void OnPointerDown(const engine::PointerEvent&) override;

@@ -49,18 +49,33 @@ bool CardHandler::AnimationShake(const OpenCard& open) {
   return isAnyNext;
 }
 
-// The cards that this take uncovers are listed last, so that they miss its turn.
+// The cards that this take uncovers are listed last, so that they miss its turn. One that carries others off
+// cannot be undone, and keeps no record.
 void CardHandler::UpdateCard(Card& card, bool isRemove) {
-  card.UpdateCard();
+  ApplyTake(card);
   UpdateCardPerTurn(&card);
   if (!isRemove) return;
-  if (card.linkCard) {
-    UpdateVisibleCardList(*card.linkCard);
-  } else {
+  if (card.takenAlong.empty()) {
     historyStack.push_back({card.CardNumber, card.CardAbility, card.CardShape, card.GetIndex(),
                             card.originalMatrix, card.GetBottomCards()});
   }
+  for (const Ref<Card>& other : card.takenAlong) UpdateVisibleCardList(*other);
   UpdateVisibleCardList(card);
+}
+
+void CardHandler::ApplyTake(Card& card) {
+  cardBeingTaken = &card;
+  card.UpdateCard();
+  cardBeingTaken = nullptr;
+}
+
+void CardHandler::TakeAlong(Card& card, bool isOwnTake) {
+  if (cardBeingTaken) {
+    AddOnce(cardBeingTaken->takenAlong, card);
+  } else if (!card.isLeaving) {
+    UpdateVisibleCardList(card);
+  }
+  OnTakeAlongEvent.Raise(card, isOwnTake);
 }
 
 void CardHandler::UpdateCardPerTurn(const Card* card) {
@@ -83,6 +98,7 @@ void CardHandler::UpdateVisibleCards() {
 
 void CardHandler::UpdateRemove(Card& card, bool isRemove) {
   if (!isRemove) return;
+  for (const Ref<Card>& other : std::exchange(card.takenAlong, {})) RemoveCard(*other);
   if (card.linkCard) RemoveCard(*card.linkCard);
   RemoveCard(card);
 }

@@ -33,6 +33,14 @@ class CardHandler final : public SingletonComponent<CardHandler> {
   // A take. The link check pairs the card with the first partner that is free of ink.
   bool CanCollectCard(Card& selectedCard);
   void UpdateCard(Card& card, bool isRemove);
+  // Another card leaves with the one that is taken or set off, as a pair's partner and a bomb's neighbours
+  // do; the caller has lifted it off the cards below. It goes out of reach, and what it uncovered comes
+  // within reach: from the taken card's UpdateCard, after the take's turn, and the card then leaves the board
+  // with the taken one. The play scene hears of it (OnTakeAlongEvent): the card counts for the combo and
+  // scores by its kind as a take of its own, unless it shares the take of the card that carries it, as a
+  // partner does; and nothing of the move can be undone.
+  void TakeAlong(Card& card, bool isOwnTake = true);
+  Event<Card&, bool> OnTakeAlongEvent;
   // A turn passes for every uncovered card but this one.
   void UpdateCardPerTurn(const Card* card);
   void UpdateVisibleCardList(Card& card);
@@ -88,6 +96,8 @@ class CardHandler final : public SingletonComponent<CardHandler> {
   void ApplyBoardChance();
   void CoverAgain(Card& card);
   void ForgetCard(const Card& card);
+  // Runs the ability of a card that a take or the hammer removes, which may take other cards along.
+  void ApplyTake(Card& card);
 
   RankBucket burketCardList;
   int cardChancePercent = 0;
@@ -95,4 +105,6 @@ class CardHandler final : public SingletonComponent<CardHandler> {
   std::vector<NotFindCardInfo> notFindBottomCardList;
   Cards cardList;
   Cards visibleCardList;
+  // While its ability runs.
+  Card* cardBeingTaken = nullptr;
 };

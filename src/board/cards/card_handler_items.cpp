@@ -29,13 +29,14 @@ void CardHandler::UseHammerItem(bool isOn) {
 
 void CardHandler::UpdateUseHammerItem(Card& card) {
   if (card.IsRemoveCard()) {
-    card.UpdateCard();
+    ApplyTake(card);
   } else {
     LiftOff(card);
     ChangeChanceCard();
   }
   card.UpdateUseHammerItem();
   ShowCardEffect(card_effect::kShatter, card);
+  for (const Ref<Card>& other : card.takenAlong) UpdateVisibleCardList(*other);
   UpdateVisibleCardList(card);
   UpdateRemove(card, true);
   UpdateVisibleCards();

@@ -92,10 +92,9 @@ void PlaySceneHandler::Detonate(Card& bomb) {
   cardHintHandler->RemoveHint();
   bomb.UpdateCard();
   TellLessonOfTap();
-  // By the time of the blast the bomb itself is back in the pool.
-  const auto onBlast = [this, place = bomb.GetTransform().Position()](const Cards& neighbours) {
+  // By the time of the blast the bomb itself is back in the pool. Its neighbours come next, taken along.
+  const auto onBlast = [this, place = bomb.GetTransform().Position()](const Cards&) {
     RewardTake(place, Card::BOMB);
-    for (const auto& card : neighbours) RewardTake(card->GetTransform().Position(), card->CardAbility);
   };
   bomb.Animation(onBlast, [this](const Cards&) { OnBlastOver(); });
 }
@@ -108,6 +107,12 @@ void PlaySceneHandler::OnBlastOver() {
   cardHintHandler->UpdateHint();
   EndIfBoardIsEmpty();
   CardHandler::Instance().UpdateVisibleCards();
+}
+
+// A card that a pair, a blast or an ability carries off: the board has already put it out of reach.
+void PlaySceneHandler::OnCardTakenAlong(Card& card, bool isOwnTake) {
+  SetUndo(UNDOTYPE::NONE);
+  if (isOwnTake) RewardTake(card.GetTransform().Position(), card.CardAbility);
 }
 
 void PlaySceneHandler::RewardTake(Vec3 place, int cardAbility) {

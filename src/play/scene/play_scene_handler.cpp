@@ -140,6 +140,7 @@ void PlaySceneHandler::Subscribe() {
   ResultPopupHandler::OnChangeSceneEvent.Add(*this, &PlaySceneHandler::OnResultPopupChangeSceneCallback);
   Card::OnMouseDownEvent.Add(*this, &PlaySceneHandler::OnCardMouseDownEvent);
   Card::OnMouseDownEventForItem.Add(*this, &PlaySceneHandler::OnCardMouseDownEventForItem);
+  CardHandler::Instance().OnTakeAlongEvent.Add(*this, &PlaySceneHandler::OnCardTakenAlong);
   DeckHandler::Instance().OnBeginMouseDownEvent.Add(*this, &PlaySceneHandler::OnDeckBeginMouseDownEvent);
   DeckHandler::Instance().OnEndMouseDownEvent.Add(*this, &PlaySceneHandler::OnDeckEndMouseDownEvent);
   engine::Screen::OnResize.Add(*this, &PlaySceneHandler::CalcScreenRatio);
@@ -149,6 +150,7 @@ void PlaySceneHandler::Unsubscribe() {
   ResultPopupHandler::OnChangeSceneEvent.Remove(*this);
   Card::OnMouseDownEvent.Remove(*this);
   Card::OnMouseDownEventForItem.Remove(*this);
+  CardHandler::Instance().OnTakeAlongEvent.Remove(*this);
   DeckHandler::Instance().OnBeginMouseDownEvent.Remove(*this);
   DeckHandler::Instance().OnEndMouseDownEvent.Remove(*this);
   engine::Screen::OnResize.Remove(*this);

@@ -117,6 +117,7 @@ class PlaySceneHandler : public SceneHandler, public PlayState {
   void OnCardMoveCallback(Card& card, bool isRemove);
   void Detonate(Card& bomb);
   void OnBlastOver();
+  void OnCardTakenAlong(Card& card, bool isOwnTake);
   void RewardTake(Vec3 place, int cardAbility);
   static void UnlockStockUnlessCardsFly();
   void CloseBoard();
