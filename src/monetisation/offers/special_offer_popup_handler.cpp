@@ -24,7 +24,14 @@ int RunningOffer() {
   return index >= HOT_DEAL && index <= RICH_DEAL ? index : NO_OFFER;
 }
 
-DateTime StoredOrNow(std::string_view key) { return Prefs::GetDate(key).value_or(Clock::Now()); }
+// A date ahead of the clock, which was set back since it was stored, moves back to now: so a running offer
+// starts again, it never shows more than its length, and the wait for the next one counts from now.
+DateTime StoredOrNow(std::string_view key) {
+  const std::optional<DateTime> stored = Prefs::GetDate(key);
+  if (stored && *stored <= Clock::Now()) return *stored;
+  if (stored) Prefs::SetString(key, Clock::Now().Format());
+  return Clock::Now();
+}
 
 bool HasRestedSince(std::string_view key) {
   return (Clock::Now() - StoredOrNow(key)).WholeDays() >= kDaysBetweenOffers;
