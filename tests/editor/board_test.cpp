@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "support/designer.h"
 
 using engine::Key;
@@ -164,6 +165,8 @@ TEST(EditorPanel, ALongAuthorIsShownCutAndKeptWholeUnlessReplaced) {
     return shown.starts_with("Ana xx") && shown.size() < 50;
   };
   EXPECT_PRED1(isCut, designer.TextOf("author/text"));
+  const Label& shown = designer.Get<Label>("author/text");
+  EXPECT_TRUE(!shown.Overflows() && shown.FitScale() >= 0.7f) << "it fits the field at a size that reads";
   EXPECT_FALSE(designer.Editor().HasUnsavedChanges());
 
   designer.Click("author");
