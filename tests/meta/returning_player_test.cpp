@@ -7,7 +7,7 @@
 #include "support/lobby.h"
 
 using namespace lobby;
-using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::UnorderedElementsAreArray;
+using testing::ElementsAre, testing::IsEmpty, testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -152,10 +152,10 @@ TEST(Reminders, PromiseTheDailyGiftOnlyFromTheDayAfterItWasLastClaimed) {
   EXPECT_THAT(Reminders(), AreDailyOn({3, 4, 5, 6}));
 
   ComeBack(game, DateTime(2100, 1, 1, 10) - Clock::Now());
-  EXPECT_THAT(CollectGifts(game), Contains("DailyRewardPopup"));
+  EXPECT_THAT(CollectGifts(game), ElementsAre("WelcomebackPopup", "DailyRewardPopup"));
   ComeBack(game, DateTime(1970, 1, 1, 10) - Clock::Now());
   EXPECT_THAT(CollectGifts(game), IsEmpty());
-  EXPECT_THAT(Reminders(), AreDailyOn({}));
+  EXPECT_THAT(Reminders(), IsEmpty()) << "nor a welcome gift for a week away, taken last in 2100";
 }
 
 TEST(Reminders, FollowTheSwitchInTheSettings) {

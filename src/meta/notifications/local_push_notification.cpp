@@ -5,6 +5,7 @@
 #include "core/localization/localization_manager.h"
 #include "meta/rewards/daily7_reward_popup_handler.h"
 #include "meta/rewards/daily_reward_popup_handler.h"
+#include "meta/rewards/welcomeback_popup_handler.h"
 #include "meta/stored_day.h"
 #include "platform/alarm/alarm.h"
 
@@ -75,8 +76,11 @@ void LocalPushNotification::RegisterInActiveUserPush() {
   if (!IsAllowed()) return;
   kSeriesStart.SetToday();
   for (size_t i = 0; i < kInactiveDays.size(); ++i) {
+    // Each says that a welcome gift waits; a week away gives one unless the last is less than a day old.
+    const DateTime day = Clock::Today().AddDays(kInactiveDays[i]);
+    if (!WelcomebackPopupHandler::IsGiftFreeAt(day.AddHours(kInactiveHour))) continue;
     Schedule(fmt::format("inactive_{}", i + 1), Localized("push_inactive_title"), Localized("push_inactive"),
-             Clock::Today().AddDays(kInactiveDays[i]), kInactiveHour);
+             day, kInactiveHour);
   }
   Prefs::Flush();
 }
