@@ -222,6 +222,7 @@ TEST(FirstOffer, KeepsItsWindowForTwelveHoursAndCountsShowingsByTheDay) {
   EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 2);
   EXPECT_THAT(timeLeftAfter(20), AnyOf("12:00", "11:59"));
   EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 1);
+  EXPECT_THAT(timeLeftAfter(-24), AnyOf("12:00", "11:59")) << "a clock set back lengthens no window";
 }
 
 TEST(AdsFree, MakesAPayerAndCannotBeBoughtTwice) {

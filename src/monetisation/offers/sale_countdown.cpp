@@ -75,6 +75,6 @@ void SaleTextAnimation::OnEnable() {
 
 std::optional<DateTime> SaleTextAnimation::SaleEnd() const {
   if (saleType == "weekend") return WeekendSalePopupHandler::GetEndTime();
-  if (saleType == "first") return Prefs::GetDate(FirstOfferPopupHandler::FIRST_OFFER_END_DAY);
+  if (saleType == "first") return FirstOfferPopupHandler::WindowEnd();
   return std::nullopt;
 }
