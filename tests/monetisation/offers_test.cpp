@@ -116,6 +116,21 @@ TEST(SpecialOffer, AClockSetBackStartsTheRunningOfferAgainAndNeverLengthensIt) {
   }
 }
 
+TEST(SpecialOffer, ACountdownOnScreenFollowsAClockSetBackAtOnce) {
+  Game game = AtHome(At("2026-03-03T10:00:00", 3, 0));
+  AwaitPopup(game, "SpecialOfferPopup");
+  const auto afterAnHourBack = [&game](const char* countdown) {
+    game.MoveClock(TimeSpan::Hours(-1));
+    game.Wait(1.5);
+    return game.TextOf(countdown);
+  };
+  const auto isWhole = AnyOf(StartsWith("23:59:"), Eq("24:00:00"));
+  EXPECT_THAT(afterAnHourBack("SpecialOfferPopup/time"), isWhole);
+  game.Back();
+  AwaitNoPopup(game);
+  EXPECT_THAT(afterAnHourBack("MainScene/specialOffer/time"), isWhole);
+}
+
 TEST(SpecialOffer, TheWaitForTheNextOfferCountsFromAClockSetBack) {
   // After a purchase the wait counts from it, otherwise from the start of the last offer.
   for (const auto& [highestPrice, next] : {std::pair(4.99f, 0), std::pair(0.0f, 1)}) {

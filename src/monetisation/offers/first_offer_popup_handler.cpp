@@ -25,7 +25,7 @@ void FirstOfferPopupHandler::OnEnterPopup(const Value& param) {
   const DateTime end = OpenWindow();
   CountShowing();
   Prefs::Flush();
-  StartCountdown(*leftSaleTimeText, end);
+  StartCountdown(*leftSaleTimeText, [end] { return end; });
 }
 
 std::optional<DateTime> FirstOfferPopupHandler::WindowEnd() {

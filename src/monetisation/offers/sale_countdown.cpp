@@ -17,11 +17,12 @@ bool HasLeft(const Transform& line) { return line.LocalPosition().y >= 1; }
 
 Routine SaleCountdown::CoCountdown() {
   co_await EndOfFrame{};
-  const std::optional<DateTime> end = SaleEnd();
+  std::optional<DateTime> end = SaleEnd();
   if (!end) co_return;
   while (*end > Clock::Now()) {
     timeText->SetText(CommonFunc::GetLeftTime(*end));
     co_await Seconds{1};
+    if (EndMoves()) end = SaleEnd().value_or(*end);
   }
   GetObject().SetActive(false);
 }

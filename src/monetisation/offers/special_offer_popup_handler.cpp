@@ -104,7 +104,8 @@ void SpecialOfferPopupHandler::OnEnterPopup(const Value& param) {
   for (int i = 0; i < std::ssize(popupObjs); ++i) popupObjs[i]->SetActive(i == RunningOffer());
   for (size_t i = 0; i < priceTexts.size(); ++i) ShowPrice(*priceTexts[i], offerNames.at(i));
   Prefs::SetInt(SHOWCOUNT, Prefs::GetInt(SHOWCOUNT) + 1);
-  StartCountdown(*leftSaleTimeText, GetEndTime());
+  // A clock set back while it shows starts the offer again at once.
+  StartCountdown(*leftSaleTimeText, &GetEndTime);
 }
 
 void SpecialOfferPopupHandler::OnClickBuy(TouchUIItem& item) {
