@@ -8,6 +8,7 @@
 #include "core/data/format/authoring_text.h"
 #include "core/data/format/data_builder.h"
 #include "engine/render/draw_list.h"
+#include "support/designer.h"
 #include "support/level_game.h"
 
 namespace {
@@ -157,6 +158,29 @@ BENCHMARK(ReadingAWideLevelFile)
     ->Args({25'000})
     ->Args({50'000})
     ->Args({100'000})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A level file whose author runs to megabytes: the editor opens it and shows it for a frame.
+void OpeningALevelWithALongAuthor(benchmark::State& state) {
+  Designer designer;
+  designer.Place(0, 0);
+  designer.Editor().SaveLevel();
+  const std::string author(state.range(0) << 20, 'x');
+  Data::WriteWholeFile(designer.files.LevelPath(1), text::Replace(designer.LevelText(1), R"("author":null)",
+                                                                  R"("author":")" + author + R"(")"));
+  for ([[maybe_unused]] auto _ : state) {
+    designer.Editor().OpenLevel(1);
+    designer.Frames();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(OpeningALevelWithALongAuthor)
+    ->ArgName("MB")
+    ->Args({1})
+    ->Args({2})
+    ->Args({5})
+    ->Args({10})
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

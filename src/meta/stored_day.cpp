@@ -7,9 +7,11 @@ std::optional<DateTime> StoredDay::Get() const {
   return stored ? std::optional(stored->Date()) : std::nullopt;
 }
 
-std::optional<int> StoredDay::DaysAgo() const {
-  const auto day = Get();
-  return day ? std::optional((Clock::Today() - *day).WholeDays()) : std::nullopt;
+std::optional<int> StoredDay::DaysAgo() const { return DaysBefore(Clock::Today()); }
+
+std::optional<int> StoredDay::DaysBefore(DateTime day) const {
+  const auto stored = Get();
+  return stored ? std::optional((day.Date() - *stored).WholeDays()) : std::nullopt;
 }
 
 void StoredDay::SetToday() const { Prefs::SetString(key, Clock::Today().Format(form)); }

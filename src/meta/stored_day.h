@@ -21,8 +21,11 @@ class StoredDay {
   std::optional<engine::DateTime> Get() const;
   // Calendar days from then to today; negative after the clock was set back.
   std::optional<int> DaysAgo() const;
+  // The same to another day.
+  std::optional<int> DaysBefore(engine::DateTime day) const;
   // True when no day is stored, or today is a later one.
   bool IsNewDay() const { return DaysAgo().value_or(1) > 0; }
+  bool IsNewDayOn(engine::DateTime day) const { return DaysBefore(day).value_or(1) > 0; }
 
   // Neither of these flushes.
   void SetToday() const;

@@ -1,8 +1,10 @@
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "support/designer.h"
 
 using engine::Key;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -127,6 +129,57 @@ TEST(EditorPanel, TypingIsNoCommandAndTheGridNeverShrinksFromUnderACard) {
   designer.TurnWheel({100, 400}, 1);
   designer.Frames(2);
   EXPECT_EQ(designer.TextOf("carddeckCount"), "6");
+}
+
+TEST(EditorPanel, TheLevelFieldRefusesANumberThatNamesNoLevelAndKeepsItsValue) {
+  Designer designer;
+  designer.Place(0, 0);
+  designer.Click("save");
+  designer.Type("levelIndex", "2");
+  designer.Place(4, 0);
+  const std::string status = designer.Status();
+  for (const std::string typed : {"-1", "0", "-", "99999999999999999999"}) {
+    designer.Type("levelIndex", typed);
+    EXPECT_EQ(designer.TextOf("levelIndex"), "2") << typed;
+    EXPECT_EQ(designer.Editor().Cards().size(), 2) << typed;
+    EXPECT_EQ(designer.Status(), status) << typed;
+  }
+  designer.Click("prev");
+  designer.Place(4, 0);
+  designer.Click("prev");
+  EXPECT_EQ(designer.Editor().levelIndex, 1) << "nothing comes before the first level";
+  EXPECT_EQ(designer.Editor().Cards().size(), 2) << "and the board stays as it is";
+}
+
+// What the field shows is cut; the file keeps the whole text.
+TEST(EditorPanel, ALongAuthorIsShownCutAndKeptWholeUnlessReplaced) {
+  Designer designer;
+  designer.Place(0, 0);
+  designer.Click("save");
+  const std::string whole = "Ana " + std::string(1 << 20, 'x');
+  Data::WriteWholeFile(designer.files.LevelPath(1), text::Replace(designer.LevelText(1), R"("author":null)",
+                                                                  R"("author":")" + whole + R"(")"));
+  designer.Editor().OpenLevel(1);
+  designer.Frames(2);
+  const auto isCut = [](const std::string& shown) {
+    return shown.starts_with("Ana xx") && shown.size() < 50;
+  };
+  EXPECT_PRED1(isCut, designer.TextOf("author/text"));
+  const Label& shown = designer.Get<Label>("author/text");
+  EXPECT_TRUE(!shown.Overflows() && shown.FitScale() >= 0.7f) << "it fits the field at a size that reads";
+  EXPECT_FALSE(designer.Editor().HasUnsavedChanges());
+
+  designer.Click("author");
+  EXPECT_PRED1(isCut, designer.TextOf("author/oldValue"));
+  designer.PressKey(Key::ENTER);
+  designer.Frames(2);
+  designer.Click("save");
+  EXPECT_EQ(Data::ReadLevel(designer.LevelText(1)).author, whole);
+
+  designer.Type("author", "Bo");
+  EXPECT_TRUE(designer.Editor().HasUnsavedChanges());
+  designer.Click("save");
+  EXPECT_EQ(Data::ReadLevel(designer.LevelText(1)).author, "Bo");
 }
 
 }  // namespace

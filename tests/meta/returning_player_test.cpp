@@ -142,8 +142,20 @@ TEST(ReturningPlayer, GetsNothingTwiceBySettingTheClockBack) {
   Game game = AtHome();
   ComeBack(game, TimeSpan::Days(-20));
   EXPECT_THAT(CollectGifts(game), IsEmpty());
-  EXPECT_THAT(Reminders(), AreDailyOn({1, 2, 3, 4, 5, 6}));
+  EXPECT_THAT(Reminders(), AreDailyOn({}));
   EXPECT_EQ(Prefs::GetInt("quest_visitday_count"), 1);
+}
+
+TEST(Reminders, PromiseTheDailyGiftOnlyFromTheDayAfterItWasLastClaimed) {
+  Game game = AtHome();
+  ComeBack(game, TimeSpan::Days(-2));
+  EXPECT_THAT(Reminders(), AreDailyOn({3, 4, 5, 6}));
+
+  ComeBack(game, DateTime(2100, 1, 1, 10) - Clock::Now());
+  EXPECT_THAT(CollectGifts(game), ElementsAre("WelcomebackPopup", "DailyRewardPopup"));
+  ComeBack(game, DateTime(1970, 1, 1, 10) - Clock::Now());
+  EXPECT_THAT(CollectGifts(game), IsEmpty());
+  EXPECT_THAT(Reminders(), IsEmpty()) << "nor a welcome gift for a week away, taken last in 2100";
 }
 
 TEST(Reminders, FollowTheSwitchInTheSettings) {
@@ -157,7 +169,7 @@ TEST(Reminders, FollowTheSwitchInTheSettings) {
 
   game.Tap("MainScene/setting");
   game.Tap("SettingPopup/push");
-  EXPECT_THAT(Reminders(), AreDailyOn({0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_THAT(Reminders(), AreDailyOn({1, 2, 3, 4, 5, 6})) << "today's gift was claimed";
 }
 
 TEST(Reminders, OfTheWeekendSaleNeedAWeekdayAndADealToBuy) {

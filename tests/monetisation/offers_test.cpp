@@ -90,6 +90,63 @@ TEST(SpecialOffer, OpensByItselfTwiceAndEndsWhenItIsBought) {
   EXPECT_FALSE(Special::CanShowSpecialOfferButton());
 }
 
+TEST(SpecialOffer, AClockSetBackStartsTheRunningOfferAgainAndNeverLengthensIt) {
+  const auto toNewYear1970 = [] { return DateTime(1970, 1, 1, 9) - Clock::Now(); };
+  const std::pair<const char*, std::function<TimeSpan()>> cases[] = {
+      {"an hour", [] { return TimeSpan::Hours(-1); }},
+      {"a day", [] { return TimeSpan::Days(-1); }},
+      {"to 1970", toNewYear1970},
+  };
+  for (const auto& [back, span] : cases) {
+    Game game = AtHome(At("2026-03-03T10:00:00", 3, 0));
+    AwaitPopup(game, "SpecialOfferPopup");
+    ASSERT_THAT(game.TextOf("SpecialOfferPopup/time"), StartsWith("23:59:"));
+    ComeBack(game, span());
+    AwaitPopup(game, "SpecialOfferPopup");
+    EXPECT_THAT(game.TextOf("SpecialOfferPopup/time"), StartsWith("23:59:")) << back;
+    ComeBack(game);
+    EXPECT_THAT(game.TextOf("MainScene/specialOffer/time"), StartsWith("23:59:")) << back;
+
+    game.MoveClock(TimeSpan::Days(1) - TimeSpan::Minutes(1));
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), 0) << back;
+    game.MoveClock(TimeSpan::Minutes(1));
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), kNone) << back;
+  }
+}
+
+TEST(SpecialOffer, ACountdownOnScreenFollowsAClockSetBackAtOnce) {
+  Game game = AtHome(At("2026-03-03T10:00:00", 3, 0));
+  AwaitPopup(game, "SpecialOfferPopup");
+  const auto afterAnHourBack = [&game](const char* countdown) {
+    game.MoveClock(TimeSpan::Hours(-1));
+    game.Wait(1.5);
+    return game.TextOf(countdown);
+  };
+  const auto isWhole = AnyOf(StartsWith("23:59:"), Eq("24:00:00"));
+  EXPECT_THAT(afterAnHourBack("SpecialOfferPopup/time"), isWhole);
+  game.Back();
+  AwaitNoPopup(game);
+  EXPECT_THAT(afterAnHourBack("MainScene/specialOffer/time"), isWhole);
+}
+
+TEST(SpecialOffer, TheWaitForTheNextOfferCountsFromAClockSetBack) {
+  // After a purchase the wait counts from it, otherwise from the start of the last offer.
+  for (const auto& [highestPrice, next] : {std::pair(4.99f, 0), std::pair(0.0f, 1)}) {
+    Game game = AtHome(At("2026-03-03T10:00:00", 3, 0));
+    Prefs::SetInt(Special::CURRINDEX, kNone);
+    Prefs::SetFloat("IAP_PRICE", highestPrice);
+    Prefs::SetString("PURCHASED_DAY", Clock::Now().Format());
+    game.MoveClock(DateTime(1970, 1, 1, 9) - Clock::Now());
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), kNone);
+    game.MoveClock(TimeSpan::Days(3));
+    Special::InitSpecialOfferState();
+    EXPECT_EQ(RunningOffer(), next) << "three days later as the clock now counts, after " << highestPrice;
+  }
+}
+
 TEST(Offers, TheCloseAfterTheCoinFlightNeverHitsAnotherPopup) {
   Game game = AtHome();
   OpenPopup(game, "FirstOfferPopup");
@@ -180,6 +237,7 @@ TEST(FirstOffer, KeepsItsWindowForTwelveHoursAndCountsShowingsByTheDay) {
   EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 2);
   EXPECT_THAT(timeLeftAfter(20), AnyOf("12:00", "11:59"));
   EXPECT_EQ(Prefs::GetInt("DAY_SHOW_COUNT"), 1);
+  EXPECT_THAT(timeLeftAfter(-24), AnyOf("12:00", "11:59")) << "a clock set back lengthens no window";
 }
 
 TEST(AdsFree, MakesAPayerAndCannotBeBoughtTwice) {

@@ -100,9 +100,14 @@ void EditorSceneHandler::Show(const Data::Level& level) {
 }
 
 Data::Level EditorSceneHandler::ToRecord() const {
+  Data::Level level = BoardRecord();
+  level.author = author;
+  return level;
+}
+
+Data::Level EditorSceneHandler::BoardRecord() const {
   Data::Level level;
   for (const auto& [own, recorded] : kValues) level.*recorded = this->*own;
-  level.author = author;
   for (const Ref<Tile>& tile : tileList) {
     for (const Card* card : tile->AnchoredCards()) level.cards.push_back(card->ToRecord());
   }

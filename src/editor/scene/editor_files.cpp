@@ -34,6 +34,12 @@ int CountLevels(const std::vector<Data::Pack>& packs) {
 
 }  // namespace
 
+EditorSceneHandler::Stored::Stored(int number, Data::Level level) : number(number), level(std::move(level)) {
+  Data::Level withoutAuthor = this->level;
+  withoutAuthor.author = {};
+  board = Data::WriteLevelFile(withoutAuthor);
+}
+
 Data::AuthoringFolder EditorSceneHandler::Folder() const { return {dataFolder, DataContainer::GetPostfix()}; }
 
 std::string EditorSceneHandler::Shortened(const std::string& withPaths) const {
@@ -58,7 +64,9 @@ int EditorSceneHandler::GetNextLevelIndex() const {
 
 bool EditorSceneHandler::HasUnsavedChanges() const {
   if (!stored || stored->number != levelIndex) return !cardList.empty();
-  return Data::WriteLevelFile(ToRecord()) != Data::WriteLevelFile(stored->level);
+  const Data::Text& savedAuthor = stored->level.author;
+  return author != savedAuthor || author.IsPresent() != savedAuthor.IsPresent() ||
+         Data::WriteLevelFile(BoardRecord()) != stored->board;
 }
 
 void EditorSceneHandler::SaveLevel() {
@@ -69,7 +77,7 @@ void EditorSceneHandler::SaveLevel() {
     }
     const Data::Level level = ToRecord();
     Folder().SaveLevel(levelIndex, level);
-    stored = {levelIndex, level};
+    stored.emplace(levelIndex, level);
     Log::Info("<color=lime>{0} Level Save!</color>", levelIndex);
     const std::vector<std::string> problems = Data::FindProblems(level);
     if (!problems.empty()) return status->Warn("editor_saved_unsound", levelIndex, FirstOf(problems));
@@ -94,7 +102,7 @@ void EditorSceneHandler::LoadLevel() {
     if (!Folder().HasLevel(levelIndex))
       return status->Inform("editor_no_file", levelIndex, GetTextPath().string());
     Show(ReadLevelFile());
-    stored = {levelIndex, ToRecord()};
+    stored.emplace(levelIndex, ToRecord());
     status->Inform("editor_loaded", levelIndex, Shortened(Folder().LevelPath(levelIndex)));
   });
 }
@@ -149,7 +157,9 @@ void EditorSceneHandler::ChangeLevelInfo() {
       if (!stored || stored->number != entry.levelId) continue;
       Data::Level level = ToRecord();
       Apply(entry, level);
-      Apply(entry, stored->level);
+      Data::Level saved = stored->level;
+      Apply(entry, saved);
+      stored.emplace(entry.levelId, std::move(saved));
       Show(level);
     }
     if (change.unknownIds.empty()) return status->Confirm("editor_changed", change.applied.size());

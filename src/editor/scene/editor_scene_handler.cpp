@@ -122,7 +122,9 @@ void EditorSceneHandler::OnClickCreateBoard() {
 }
 
 void EditorSceneHandler::OpenLevel(int number) {
-  levelIndex = std::max(number, 1);
+  // Nothing comes before the first level, and the board stays as it is.
+  if (number < 1) return;
+  levelIndex = number;
   LoadLevel();
 }
 

@@ -38,6 +38,7 @@ class EditorSceneHandler final : public SceneHandler, public EditChoices {
   void OnClickCardAbility(const TouchUIItem& item);
   void OnClickCardNum(const TouchUIItem& item);
   void ToggleMode();
+  // A number below 1 changes nothing.
   void OpenLevel(int number);
   // The selected card in CARD mode, else null.
   Card* CardToChange() const;
@@ -119,8 +120,12 @@ class EditorSceneHandler final : public SceneHandler, public EditChoices {
  private:
   // A level as its file was when it was last read or written.
   struct Stored {
+    Stored(int number, Data::Level level);
+
     int number;
     Data::Level level;
+    // The file without the author, which a file may hold at any length: that is compared as it stands.
+    std::string board;
   };
 
   void Update() override;
@@ -136,6 +141,8 @@ class EditorSceneHandler final : public SceneHandler, public EditChoices {
   // Replaces the board and the values; the level must be free of damage.
   void Show(const Data::Level& level);
   Data::Level ToRecord() const;
+  // All but the author.
+  Data::Level BoardRecord() const;
   Card& AddCard(Data::Cell cell);
   Vec2 CentreOf(const Tile& anchor) const;
   bool LinkStoredBottomCards(Card& card);

@@ -3,6 +3,9 @@
 #include "core/data/data_container.h"
 #include "core/data/save_records.h"
 #include "core/localization/localization_manager.h"
+#include "meta/rewards/daily7_reward_popup_handler.h"
+#include "meta/rewards/daily_reward_popup_handler.h"
+#include "meta/rewards/welcomeback_popup_handler.h"
 #include "meta/stored_day.h"
 #include "platform/alarm/alarm.h"
 
@@ -26,12 +29,21 @@ void Schedule(std::string_view id, std::string title, std::string message, DateT
   Alarm::Register(id, std::move(title), std::move(message), day.AddHours(hour), false);
 }
 
+// Each reminder of the series says that a gift waits; after a clock set back the last one may have been
+// claimed on a day still to come.
+bool IsGiftThereOn(DateTime day) {
+  return Daily7RewardPopupHandler::IsPossibleDailyReward(day) ||
+         DailyRewardPopupHandler::IsPossibleDailyReward(day);
+}
+
 // Today is day `today` of the series.
 void ScheduleSeries(int today, bool exceptToday) {
   const bool skipsToday = exceptToday || Clock::Now().TimeOfDay().HoursPart() >= kDailyHour;
   for (int day = skipsToday ? today + 1 : today; day < kSeriesDays; ++day) {
-    Schedule(fmt::format("daily_reward{}", day), kTitle, Localized(fmt::format("push_{}d", day + 1)),
-             Clock::Today().AddDays(day - today), kDailyHour);
+    const DateTime date = Clock::Today().AddDays(day - today);
+    if (!IsGiftThereOn(date)) continue;
+    Schedule(fmt::format("daily_reward{}", day), kTitle, Localized(fmt::format("push_{}d", day + 1)), date,
+             kDailyHour);
   }
 }
 
@@ -64,8 +76,11 @@ void LocalPushNotification::RegisterInActiveUserPush() {
   if (!IsAllowed()) return;
   kSeriesStart.SetToday();
   for (size_t i = 0; i < kInactiveDays.size(); ++i) {
+    // Each says that a welcome gift waits; a week away gives one unless the last is less than a day old.
+    const DateTime day = Clock::Today().AddDays(kInactiveDays[i]);
+    if (!WelcomebackPopupHandler::IsGiftFreeAt(day.AddHours(kInactiveHour))) continue;
     Schedule(fmt::format("inactive_{}", i + 1), Localized("push_inactive_title"), Localized("push_inactive"),
-             Clock::Today().AddDays(kInactiveDays[i]), kInactiveHour);
+             day, kInactiveHour);
   }
   Prefs::Flush();
 }

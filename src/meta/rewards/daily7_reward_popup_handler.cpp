@@ -42,12 +42,12 @@ void Daily7RewardPopupHandler::SetDaily7Reward() {
   Prefs::Flush();
 }
 
-bool Daily7RewardPopupHandler::IsPossibleDailyReward() {
-  return IsLadderOn() && StepsTaken() < kSteps && kLastStep.IsNewDay();
+bool Daily7RewardPopupHandler::IsPossibleDailyReward(DateTime day) {
+  return IsLadderOn() && StepsTaken() < kSteps && kLastStep.IsNewDayOn(day);
 }
 
-bool Daily7RewardPopupHandler::HoldsBackDailyReward() {
-  return IsLadderOn() && (StepsTaken() < kSteps || kLastStep.DaysAgo().value_or(0) <= 0);
+bool Daily7RewardPopupHandler::HoldsBackDailyReward(DateTime day) {
+  return IsLadderOn() && (StepsTaken() < kSteps || kLastStep.DaysBefore(day).value_or(0) <= 0);
 }
 
 void Daily7RewardPopupHandler::OnEnterPopup(const Value& param) {

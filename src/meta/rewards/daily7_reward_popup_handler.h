@@ -17,9 +17,10 @@ class Daily7RewardPopupHandler : public GiftPopupHandler {
 
   // Switches the ladder on, at the very first run.
   static void SetDaily7Reward();
-  static bool IsPossibleDailyReward();
+  // On another day: whether the step waits then for a player who does not come before.
+  static bool IsPossibleDailyReward(DateTime day = Clock::Today());
   // The daily reward waits while the ladder runs, the day of its last step included.
-  static bool HoldsBackDailyReward();
+  static bool HoldsBackDailyReward(DateTime day = Clock::Today());
 
   const ClassTable& Class() const override;
   void OnEnterPopup(const Value& param) override;

@@ -45,8 +45,8 @@ const ClassTable& DailyRewardPopupHandler::Class() const {
   return table;
 }
 
-bool DailyRewardPopupHandler::IsPossibleDailyReward() {
-  return !Daily7RewardPopupHandler::HoldsBackDailyReward() && kLastClaim.IsNewDay();
+bool DailyRewardPopupHandler::IsPossibleDailyReward(DateTime day) {
+  return !Daily7RewardPopupHandler::HoldsBackDailyReward(day) && kLastClaim.IsNewDayOn(day);
 }
 
 void DailyRewardPopupHandler::OnEnterPopup(const Value& param) {

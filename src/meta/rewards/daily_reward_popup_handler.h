@@ -12,7 +12,8 @@ class DailyRewardPopupHandler : public GiftPopupHandler {
   static constexpr const char* kName = "DailyRewardPopup";
   static constexpr const char* DAILY_KEY = "TODAY_DAILY";
 
-  static bool IsPossibleDailyReward();
+  // On another day: whether the pick waits then for a player who does not come before.
+  static bool IsPossibleDailyReward(DateTime day = Clock::Today());
 
   const ClassTable& Class() const override;
   void OnEnterPopup(const Value& param) override;

@@ -18,9 +18,13 @@ const ClassTable& WelcomebackPopupHandler::Class() const {
   return table;
 }
 
-bool WelcomebackPopupHandler::IsPossibleWelcomeGift() {
+bool WelcomebackPopupHandler::IsGiftFreeAt(DateTime moment) {
   const auto lastGift = Prefs::GetDate(KEY);
-  if (lastGift && (Clock::Now() - *lastGift).WholeDays() <= 0) return false;
+  return !lastGift || (moment - *lastGift).WholeDays() > 0;
+}
+
+bool WelcomebackPopupHandler::IsPossibleWelcomeGift() {
+  if (!IsGiftFreeAt(Clock::Now())) return false;
   return (Clock::UtcNow() - Tarnwick::Context::TNPlatform()->lastPlayed).WholeDays() >= kDaysAway;
 }
 

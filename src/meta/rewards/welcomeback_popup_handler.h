@@ -10,6 +10,8 @@ class WelcomebackPopupHandler : public GiftPopupHandler {
   static constexpr const char* KEY = "WELCOMEBACK_KEY";
 
   static bool IsPossibleWelcomeGift();
+  // Whether the last gift lies a day or more before that moment, or there was none.
+  static bool IsGiftFreeAt(DateTime moment);
 
   const ClassTable& Class() const override;
   void OnEscape() override { TakeGift(Press::SILENT); }

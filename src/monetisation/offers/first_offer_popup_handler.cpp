@@ -25,13 +25,19 @@ void FirstOfferPopupHandler::OnEnterPopup(const Value& param) {
   const DateTime end = OpenWindow();
   CountShowing();
   Prefs::Flush();
-  StartCountdown(*leftSaleTimeText, end);
+  StartCountdown(*leftSaleTimeText, [end] { return end; });
 }
 
-// A window that is still open keeps its end.
+std::optional<DateTime> FirstOfferPopupHandler::WindowEnd() {
+  const auto end = Prefs::GetDate(FIRST_OFFER_END_DAY);
+  return end ? std::optional(std::min(*end, Clock::Now().AddHours(kWindowHours))) : std::nullopt;
+}
+
+// A window that is still open keeps its end; one that a clock set back made longer is stored shortened, so
+// that it ends.
 DateTime FirstOfferPopupHandler::OpenWindow() {
-  if (const auto end = Prefs::GetDate(FIRST_OFFER_END_DAY); end && *end > Clock::Now()) return *end;
-  const DateTime end = Clock::Now().AddHours(kWindowHours);
+  const auto open = WindowEnd();
+  const DateTime end = open && *open > Clock::Now() ? *open : Clock::Now().AddHours(kWindowHours);
   Prefs::SetString(FIRST_OFFER_END_DAY, end.Format());
   return end;
 }

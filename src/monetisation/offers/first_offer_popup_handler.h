@@ -18,6 +18,9 @@ class FirstOfferPopupHandler : public PurchasePopup {
   static bool CanShowFirstOfferPopupInStorePopup() { return false; }
   static bool CanShowFirstOfferButton() { return false; }
 
+  // The stored end of the window, no further off than a window's length, as it is after a clock set back.
+  static std::optional<DateTime> WindowEnd();
+
   void OnEnterPopup(const Value& param) override;
   void OnClickBuy();
 

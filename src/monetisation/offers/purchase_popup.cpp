@@ -78,13 +78,13 @@ void PurchasePopup::FlyCoinsFrom(Vec3 start, Action then) {
   });
 }
 
-void PurchasePopup::StartCountdown(Label& label, DateTime end) {
-  coroutine = StartRoutine(CoCountdown(label, end));
+void PurchasePopup::StartCountdown(Label& label, std::function<DateTime()> end) {
+  coroutine = StartRoutine(CoCountdown(label, std::move(end)));
 }
 
-Routine PurchasePopup::CoCountdown(Ref<Label> label, DateTime end) {
-  while (end > Clock::Now()) {
-    label->SetText(CommonFunc::GetLeftTime(end));
+Routine PurchasePopup::CoCountdown(Ref<Label> label, std::function<DateTime()> end) {
+  for (DateTime until = end(); until > Clock::Now(); until = end()) {
+    label->SetText(CommonFunc::GetLeftTime(until));
     co_await Seconds{1};
   }
 }

@@ -34,7 +34,8 @@ class PurchasePopup : public PlainPopupHandler {
   // From a point of the world to the coin icon. On arrival the counter counts up and `then` runs, if the
   // popup has stayed open.
   void FlyCoinsFrom(Vec3 start, Action then = nullptr);
-  void StartCountdown(Label& label, DateTime end);
+  // The end is asked for at every tick, for an end that may move.
+  void StartCountdown(Label& label, std::function<DateTime()> end);
   // For a close that comes late: it never hits another popup that has opened meanwhile.
   void CloseIfOnTop();
 
@@ -44,7 +45,7 @@ class PurchasePopup : public PlainPopupHandler {
   // One visit of the popup; what was started during it ends with it.
   struct Showing : Tracked {};
 
-  static Routine CoCountdown(Ref<Label> label, DateTime end);
+  static Routine CoCountdown(Ref<Label> label, std::function<DateTime()> end);
 
   std::unique_ptr<Showing> showing;
   RoutineHandle coroutine;

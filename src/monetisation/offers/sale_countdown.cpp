@@ -17,11 +17,12 @@ bool HasLeft(const Transform& line) { return line.LocalPosition().y >= 1; }
 
 Routine SaleCountdown::CoCountdown() {
   co_await EndOfFrame{};
-  const std::optional<DateTime> end = SaleEnd();
+  std::optional<DateTime> end = SaleEnd();
   if (!end) co_return;
   while (*end > Clock::Now()) {
     timeText->SetText(CommonFunc::GetLeftTime(*end));
     co_await Seconds{1};
+    if (EndMoves()) end = SaleEnd().value_or(*end);
   }
   GetObject().SetActive(false);
 }
@@ -75,6 +76,6 @@ void SaleTextAnimation::OnEnable() {
 
 std::optional<DateTime> SaleTextAnimation::SaleEnd() const {
   if (saleType == "weekend") return WeekendSalePopupHandler::GetEndTime();
-  if (saleType == "first") return Prefs::GetDate(FirstOfferPopupHandler::FIRST_OFFER_END_DAY);
+  if (saleType == "first") return FirstOfferPopupHandler::WindowEnd();
   return std::nullopt;
 }

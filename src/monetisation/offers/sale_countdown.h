@@ -18,6 +18,8 @@ class SaleCountdown : public Component {
  private:
   // Nothing for a type that the class does not know.
   virtual std::optional<DateTime> SaleEnd() const = 0;
+  // Whether the end is asked for again at every tick rather than taken once.
+  virtual bool EndMoves() const { return false; }
 
   void OnDisable() override { StopAllRoutines(); }
   Routine CoCountdown();
@@ -34,6 +36,8 @@ class SaleButtonAnimation : public SaleCountdown {
  private:
   void OnEnable() override;
   std::optional<DateTime> SaleEnd() const override;
+  // A clock set back while the special offer shows starts it again at once.
+  bool EndMoves() const override { return saleType == "special"; }
 };
 
 // On a label whose title and countdown take turns. Its type is "first" or "weekend".

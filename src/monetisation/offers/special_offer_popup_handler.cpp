@@ -24,7 +24,14 @@ int RunningOffer() {
   return index >= HOT_DEAL && index <= RICH_DEAL ? index : NO_OFFER;
 }
 
-DateTime StoredOrNow(std::string_view key) { return Prefs::GetDate(key).value_or(Clock::Now()); }
+// A date ahead of the clock, which was set back since it was stored, moves back to now: so a running offer
+// starts again, it never shows more than its length, and the wait for the next one counts from now.
+DateTime StoredOrNow(std::string_view key) {
+  const std::optional<DateTime> stored = Prefs::GetDate(key);
+  if (stored && *stored <= Clock::Now()) return *stored;
+  if (stored) Prefs::SetString(key, Clock::Now().Format());
+  return Clock::Now();
+}
 
 bool HasRestedSince(std::string_view key) {
   return (Clock::Now() - StoredOrNow(key)).WholeDays() >= kDaysBetweenOffers;
@@ -97,7 +104,8 @@ void SpecialOfferPopupHandler::OnEnterPopup(const Value& param) {
   for (int i = 0; i < std::ssize(popupObjs); ++i) popupObjs[i]->SetActive(i == RunningOffer());
   for (size_t i = 0; i < priceTexts.size(); ++i) ShowPrice(*priceTexts[i], offerNames.at(i));
   Prefs::SetInt(SHOWCOUNT, Prefs::GetInt(SHOWCOUNT) + 1);
-  StartCountdown(*leftSaleTimeText, GetEndTime());
+  // A clock set back while it shows starts the offer again at once.
+  StartCountdown(*leftSaleTimeText, &GetEndTime);
 }
 
 void SpecialOfferPopupHandler::OnClickBuy(TouchUIItem& item) {

@@ -60,7 +60,7 @@ void WeekendSalePopupHandler::OnEnterPopup(const Value& param) {
   ShowPrice(*weekenddeal2Price, kDeals[1]);
   ShowPrice(*weekendpackPrice, kPack);
   Prefs::SetInt(SHOWCOUNT, Prefs::GetInt(SHOWCOUNT) + 1);
-  StartCountdown(*leftTimeText, GetEndTime());
+  StartCountdown(*leftTimeText, [end = GetEndTime()] { return end; });
   UpdateWeekendState();
 }
 

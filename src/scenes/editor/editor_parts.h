@@ -22,6 +22,8 @@ struct Number {
   std::function<std::optional<int>()> get;
   std::function<void(int)> set;
   int least = 0, most = 999'999;
+  // A number outside is refused, as text that is no number, rather than brought within.
+  bool refusesOutside = false;
 };
 
 // A box to type in, centred on `at`.

@@ -42,9 +42,9 @@ Node AddBar(const Node& screen, std::string name, Edge edge, float height) {
 void AddFileRow(const Node& row, EditorSceneHandler& editor, EditorPanel& panel) {
   row.Text("caption", Key("editor_level"), {-10.9f, 0}, kTitle, 3);
   row.RoundButton("prev", Hue::BLUE, "icon_left", {-8.4f, 0}, 1.4f).OnClick("OnClickPrevLevel");
-  NumberField(
-      row, "levelIndex", {-6.3f, 0}, 1.7f,
-      {[&editor] { return editor.levelIndex; }, [&editor](int number) { editor.OpenLevel(number); }, 1})
+  NumberField(row, "levelIndex", {-6.3f, 0}, 1.7f,
+              {[&editor] { return editor.levelIndex; }, [&editor](int number) { editor.OpenLevel(number); },
+               1, Number().most, true})
       .Scaled(1.45f);
   row.RoundButton("next", Hue::BLUE, "icon_right", {-4.2f, 0}, 1.4f).OnClick("OnClickNextLevel");
   panel.unsavedMark = row.Text("unsaved", Key("editor_unsaved"), {-3.1f, 0}, kBarText.Colored(kGold), 3.8f)

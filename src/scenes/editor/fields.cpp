@@ -31,16 +31,23 @@ Node TextField(const Node& parent, std::string name, Vec2 at, float width, Value
 }
 
 Node NumberField(const Node& parent, std::string name, Vec2 at, float width, Number number) {
-  const auto get = [number]() -> std::optional<std::string> {
+  // The field's copy holds the digits that it is given.
+  const auto get = [number, digits = std::string()]() mutable -> std::optional<std::string_view> {
     const std::optional<int> value = number.get();
-    return value ? std::optional(std::to_string(*value)) : std::nullopt;
+    if (!value) return std::nullopt;
+    digits = std::to_string(*value);
+    return digits;
   };
+  const bool refuses = number.refusesOutside;
   const auto set = [number = std::move(number)](const std::string& typed) {
-    if (const auto value = text::ParseInt(typed)) number.set(std::clamp(*value, number.least, number.most));
+    const std::optional<int> value = text::ParseInt(typed);
+    if (!value || (number.refusesOutside && (*value < number.least || *value > number.most))) return;
+    number.set(std::clamp(*value, number.least, number.most));
   };
   const Node box = TextField(parent, std::move(name), at, width, get, set);
   box.Get<InputField>().contentType = InputField::ContentType::INTEGER;
-  box.Get<InputField>().characterLimit = kMostDigits;
+  // Where numbers are refused, one that is too long is too, rather than cut into another.
+  box.Get<InputField>().characterLimit = kMostDigits + (refuses ? 1 : 0);
   return box;
 }
 

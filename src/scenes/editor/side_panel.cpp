@@ -111,7 +111,7 @@ void AddLevelSection(const Node& section, Editor& editor) {
   grid.Text("caption", Key("editor_author"), {-kLeft - kColumnWidth, y}, kCaption, 1.5f).AlignedLeft();
   TextField(
       grid, "author", {-kLeft - kAuthorWidth / 2, y}, kAuthorWidth,
-      [&editor] { return editor.author.String(); },
+      [&editor] { return std::optional<std::string_view>(editor.author); },
       [&editor](const std::string& name) { editor.author = std::string(text::Trim(name)); });
 }
 
