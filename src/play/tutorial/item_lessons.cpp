@@ -118,8 +118,8 @@ Routine TutorialHandler::CoItemLesson(ITEM item) {
   const OnScopeExit calmButton([=] {
     if (!pudding) return;
     pudding->Destroy();
-    // An armed hammer stays in front of the dimmed board.
-    if (*PlayState::UsingItem != ITEM::HAMMER) button->SetLocalZ(kRestingDepth);
+    // The hammer stays raised: arming it and putting it down again set its depth from then on.
+    if (!isHammer) button->SetLocalZ(kRestingDepth);
   });
   PlayState::Unlock();
   wait = CoWaitUntilDone();
