@@ -26,10 +26,11 @@ CROSS = node("close", (470, 80, 50, 50), clickable=True)
 
 
 class Strays(unittest.TestCase):
-    def test_a_button_half_off_its_panel_is_found_and_the_cross_is_not(self):
+    def test_a_button_half_off_its_panel_is_found_and_neither_the_cross_nor_a_veil(self):
         inside = node("ok", (250, 300, 100, 40), clickable=True)
         half_off = node("privacy", (250, 380, 100, 40), clickable=True)
-        dialog = node("panel", (0, 0, 600, 500), BODY + CROSS + inside + half_off)
+        veil = node("veil", (0, 0, 1280, 720), clickable=True)
+        dialog = node("panel", (0, 0, 600, 500), veil + BODY + CROSS + inside + half_off)
         self.assertEqual(window_check.strays(page(dialog)), ["/privacy"])
 
     def test_a_button_of_a_group_on_the_panel_counts_and_one_beside_it_does_not(self):

@@ -188,7 +188,9 @@ def strays(page):
         path = path + [node]
         if node.get("clickable") == "true" and is_shown(node) and node.get("name") not in OVERHANGING:
             panel = panel_under(path, rectangle(node))
-            if panel is not None and not holds(rectangle(panel), rectangle(node)):
+            # A veil or a shield takes the taps around a panel too.
+            if panel is not None and not holds(rectangle(panel), rectangle(node)) and \
+                    not holds(rectangle(node), rectangle(panel)):
                 found.append(node.get("xpath"))
         for child in node:
             walk(child, path)

@@ -14,7 +14,8 @@ const ClassTable& ConsentDialog::Class() const {
           .Message("OnClickTermsOfSercvicesLink", &ConsentDialog::OnClickTermsOfSercvicesLink)
           .Message("OnClickPrivacyPolicyLink", &ConsentDialog::OnClickPrivacyPolicyLink)
           .Message("OnClickAdvertisingNetworksAndTheirPartnersLink",
-                   &ConsentDialog::OnClickAdvertisingNetworksAndTheirPartnersLink);
+                   &ConsentDialog::OnClickAdvertisingNetworksAndTheirPartnersLink)
+          .Message("OnClickPageNoticeOK", &ConsentDialog::OnClickPageNoticeOK);
   return table;
 }
 
@@ -22,6 +23,31 @@ void ConsentDialog::Initialize(const TNConsentSetting& setting) {
   termsOfServiceURL = setting.termsOfServiceURL;
   privacyPolicyURL = setting.privacyPolicyURL;
   advertisingPartnersURL = setting.advertisingPartnersURL;
+  Services::Get<Device>().OnUrlRefused.Add(*this, [this](const std::string& where) {
+    if (GetObject().IsActiveInHierarchy()) ShowWhereThePageIs(where);
+  });
+}
+
+namespace {
+
+// An address has no blanks to wrap at, so it is broken after a slash.
+std::string BrokenAtSlashes(std::string_view address) {
+  constexpr size_t kLineLength = 44;
+  std::string lines, line;
+  while (!address.empty()) {
+    const size_t end = std::min(address.find('/', 1), address.size() - 1) + 1;
+    if (!line.empty() && line.size() + end > kLineLength) lines += std::exchange(line, {}) + '\n';
+    line += address.substr(0, end);
+    address.remove_prefix(end);
+  }
+  return lines + line;
+}
+
+}  // namespace
+
+void ConsentDialog::ShowWhereThePageIs(const std::string& where) {
+  pageAddress->SetText(BrokenAtSlashes(where));
+  pageNotice->SetActive(true);
 }
 
 void ConsentDialog::FillIn(Label& label, const std::vector<std::string>& values) {
