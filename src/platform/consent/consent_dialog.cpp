@@ -1,5 +1,6 @@
 #include "platform/consent/consent_dialog.h"
 
+#include "core/util/common_func.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "platform/core/platform.h"
@@ -28,25 +29,8 @@ void ConsentDialog::Initialize(const TNConsentSetting& setting) {
   });
 }
 
-namespace {
-
-// An address has no blanks to wrap at, so it is broken after a slash.
-std::string BrokenAtSlashes(std::string_view address) {
-  constexpr size_t kLineLength = 44;
-  std::string lines, line;
-  while (!address.empty()) {
-    const size_t end = std::min(address.find('/', 1), address.size() - 1) + 1;
-    if (!line.empty() && line.size() + end > kLineLength) lines += std::exchange(line, {}) + '\n';
-    line += address.substr(0, end);
-    address.remove_prefix(end);
-  }
-  return lines + line;
-}
-
-}  // namespace
-
 void ConsentDialog::ShowWhereThePageIs(const std::string& where) {
-  pageAddress->SetText(BrokenAtSlashes(where));
+  pageAddress->SetText(CommonFunc::AddressLines(where));
   pageNotice->SetActive(true);
 }
 

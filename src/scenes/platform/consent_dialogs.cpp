@@ -24,11 +24,11 @@ void AddPageNotice(const Node& screen, ConsentDialog& dialog) {
   const Node notice = screen.Group("pageNotice").AtDepth(-20).Hidden();
   notice.TapArea("veil").Add<engine::Veil>(kVeil);
   notice.Panel("body", {}, {21, 11});
-  notice.Ribbon("title", Key("CONSENT_PAGE_TITLE"), {0, 5.2f}, 15);
-  notice.Paragraph("text", Key("CONSENT_PAGE_TEXT"), {0, 2.4f}, {18, 2.2f});
+  notice.Ribbon("title", Key("pagenotice_title"), {0, 5.2f}, 15);
+  notice.Paragraph("text", Key("pagenotice_text"), {0, 2.4f}, {18, 2.2f});
   notice.Well("well", {0, -0.6f}, {18.4f, 3});
   dialog.pageAddress = notice.Paragraph("address", {}, {0, -0.6f}, {17.4f, 2.6f}, kBody.Sized(0.72f));
-  notice.Button("ok", Hue::GREEN, Key("CONSENT_PAGE_OK"), {0, -3.6f}, 7).OnClick("OnClickPageNoticeOK");
+  notice.Button("ok", Hue::GREEN, Key("notice_ok"), {0, -3.6f}, 7).OnClick("OnClickPageNoticeOK");
   dialog.pageNotice = notice;
 }
 

@@ -24,14 +24,18 @@ Stop FirstStart(std::string name, const char* country, const char* screen, doubl
   return {std::move(name), screen, reach};
 }
 
+// A desktop without a browser.
+void RefuseEveryPage() {
+  engine::Desktop::SetUrlOpener([](const std::string&, const engine::Desktop::Refusal& refuse) { refuse(); });
+}
+
 // On a desktop without a browser, the terms that could not be shown.
 Stop PageNotice() {
   const auto reach = [](GameSetup setup) {
     setup.settings["country"] = "US";
     Game game(std::move(setup));
     EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("ConsentWorld"); }));
-    engine::Desktop::SetUrlOpener(
-        [](const std::string&, const engine::Desktop::Refusal& refuse) { refuse(); });
+    RefuseEveryPage();
     // The first tap of a run is reported, and before the answer analytics cannot take it.
     game.ExpectError("Can_not_use_Firebasere");
     game.Tap("termsLink");
@@ -133,6 +137,15 @@ Stops LobbyStops() {
       Popup("gift-update", "UpdatePopup"),
       Popup("settings", "SettingPopup"),
       Popup("settings-europe", "SettingPopup", nullptr, {.settings = {{"country", "DE"}}}),
+      FromHome("settings-page-notice", "PageNoticePopup",
+               [](LevelGame& game) {
+                 shop::OpenPopup(game, "SettingPopup");
+                 RefuseEveryPage();
+                 game.Tap("SettingPopup/contact");
+                 engine::Desktop::SetUrlOpener(nullptr);
+                 lobby::AwaitPopup(game, "PageNoticePopup");
+                 game.Wait(1);
+               }),
       Popup("notice-quit", "QuitPopup"),
       Popup("notice-update", "StoreUpdatePopup"),
       Popup("notice-network", "NetworkErrorPopup"),
