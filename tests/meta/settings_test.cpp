@@ -1,6 +1,7 @@
 #include "core/navigation/scene.h"
 #include "core/sound/tn_sound_helper.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/desktop.h"
 #include "meta/popups/setting_popup_handler.h"
 #include "meta/popups/setting_switch.h"
 #include "support/lobby.h"
@@ -31,6 +32,22 @@ TEST(Settings, SwitchSoundAndMusicAndRememberThem) {
   game.Tap("SettingPopup/bgm");
   game.Tap("SettingPopup/sfx");
   EXPECT_THAT(game.TakeSounds(), ElementsAre("bgm_play"));
+}
+
+// On a desktop without a browser the help page, say, is shown where it lies.
+TEST(Settings, APageThatNoBrowserOpensIsShownWhereItLies) {
+  Game game = AtHome();
+  engine::Desktop::SetUrlOpener([](const std::string&, const engine::Desktop::Refusal& refuse) { refuse(); });
+  const OnScopeExit noDesktop([] { engine::Desktop::SetUrlOpener(nullptr); });
+  game.Tap("MainScene/setting");
+  AwaitPopup(game, "SettingPopup");
+  game.Tap("SettingPopup/contact");
+  AwaitPopup(game, "PageNoticePopup");
+  const std::string address = text::Replace(game.TextOf("PageNoticePopup/address"), "\n", "");
+  EXPECT_TRUE(address.ends_with("/pages/help.html") && std::filesystem::exists(address)) << address;
+  game.Tap("PageNoticePopup/ok");
+  EXPECT_TRUE(game.WaitUntil(
+      [] { return Scene::CurrentPopup() && Scene::CurrentPopup()->Name() == "SettingPopup"; }));
 }
 
 TEST(Settings, TellARunningLevelWhereThePlayerWantsToGo) {

@@ -286,6 +286,29 @@ TEST(Purchase, IsAskedAgainOnceAStoreThatWasDownHasComeUp) {
   EXPECT_EQ(game.TextOf("StorePopup/coins"), "15,000");
 }
 
+// The store is down at the tap and up again when the game tries once more, so the popup hears twice: the
+// second answer comes after another has locked the screen, or after the popup has gone.
+TEST(Purchase, ASecondAnswerReleasesNoLockThatThePopupDidNotTake) {
+  for (const bool isClosed : {false, true}) {
+    SCOPED_TRACE(isClosed ? "closed" : "open");
+    Game game = InStore(ReturningPlayer([] { TestStore().isAvailable = false; }));
+    game.PressAt(*game.TapPoint(game.Get("StorePopup/10000coins")));
+    game.Release();
+    ASSERT_FALSE(Scene::IsLocked());
+    TestStore().isAvailable = true;
+    game.Frames(3);
+    ASSERT_TRUE(game.IsShown("PurchaseSheet"));
+
+    if (isClosed) Scene::ClosePopup("StorePopup");
+    Scene::Lock("Loading");
+    game.Tap("PurchaseSheet/buy");
+    game.Frames(3);
+    EXPECT_EQ(Owned("coin"), kStart + 10000);
+    EXPECT_TRUE(Scene::IsLocked());
+    Scene::Unlock();
+  }
+}
+
 TEST(Purchase, WhatTheStoreCannotSellIsAnsweredOnce) {
   Game game = AtHome();
   std::vector<std::string> results;

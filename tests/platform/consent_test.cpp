@@ -2,6 +2,7 @@
 #include "core/navigation/scene.h"
 #include "engine/objects/templates.h"
 #include "engine/render/sprite.h"
+#include "engine/runtime/desktop.h"
 #include "platform/consent/tn_consent.h"
 #include "platform/core/platform.h"
 #include "services/attribution/local_attribution.h"
@@ -141,6 +142,25 @@ TEST(Consent, AMissingDialogNeitherLocksTheGameNorImpliesConsentAndNothingIsWrit
   for (const auto& file : std::filesystem::directory_iterator(gate.game.DataDir())) {
     EXPECT_NE(file.path().extension(), ".jsonl") << file.path();
   }
+}
+
+// A desktop without a browser, where the player learns where the page lies and goes on.
+TEST(Consent, APageThatNoBrowserOpensIsShownWhereItLies) {
+  Gate gate("US");
+  gate.Begin();
+  engine::Desktop::SetUrlOpener([](const std::string&, const engine::Desktop::Refusal& refuse) { refuse(); });
+  const OnScopeExit noDesktop([] { engine::Desktop::SetUrlOpener(nullptr); });
+  EXPECT_FALSE(gate.game.IsShown("pageNotice"));
+  gate.game.Tap("termsLink");
+  ASSERT_TRUE(gate.game.IsShown("pageNotice"));
+  const std::string address = text::Replace(gate.game.TextOf("pageNotice/address"), "\n", "");
+  EXPECT_TRUE(address.starts_with('/') && address.ends_with("/pages/terms.html")) << address;
+  EXPECT_TRUE(std::filesystem::exists(address));
+
+  gate.game.Tap("pageNotice/ok");
+  EXPECT_FALSE(gate.game.IsShown("pageNotice"));
+  AgreeToTerms(gate.game);
+  EXPECT_EQ(gate.completions, 1);
 }
 
 TEST(Consent, DamagedSettingsStillLetThePlayerAgree) {

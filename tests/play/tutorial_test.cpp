@@ -267,6 +267,16 @@ TEST_F(Lesson, TheHammerAndTheWaveAreGivenAndTaughtOnce) {
   }
 }
 
+// With none left a press opens the booster popup and ends the lesson, which leaves the button in front.
+TEST_F(Lesson, TheHammersButtonStaysRaisedAfterItsLesson) {
+  Begin(Shipped(1, 7));
+  game.SetOwned("hammer", 0);
+  game.Tap("PlayScene/hammer");
+  ASSERT_TRUE(game.WaitUntil([] { return !Teacher().IsTutorial(); }, 5));
+  EXPECT_TRUE(game.IsShown("BoosterPopup"));
+  EXPECT_EQ(game.Get("PlayScene/hammer").GetTransform().LocalPosition().z, -15);
+}
+
 TEST_F(Lesson, TheBombIsTheNinthCardOrElseAnUncoveredOne) {
   Begin(Shipped(1, 14));
   EXPECT_EQ(&MarkedCard(), game.Board().CardList().at(8).Get());

@@ -3,12 +3,15 @@
 
 #include "support/tour/tour.h"
 
+#include "board/cards/card_handler.h"
 #include "core/localization/localization_manager.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_rect.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "play/tutorial/tutorial_handler.h"
 #include "scenes/kit/node.h"
 #include "services/face.h"
 #include "ui/input/touch_ui_item.h"
@@ -58,6 +61,32 @@ void ExpectLabelsInView(Object& screen) {
   }
 }
 
+bool IsWithin(const Object& object, const Object& group) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above == &group) return true;
+  }
+  return false;
+}
+
+// The panel that a button stands on lies beside it or beside one of its groups, and overlaps it.
+const Sprite* PanelUnder(const Object& button, const Rect& bounds) {
+  for (const Object* above = button.Parent(); above; above = above->Parent()) {
+    for (const Object* beside : above->Children()) {
+      const auto* panel = beside->Get<Sprite>();
+      if (!panel || panel->SpriteName() != "panel" || !beside->IsActiveInHierarchy()) continue;
+      if (!IsWithin(button, *beside) && panel->Bounds().Overlaps(bounds)) return panel;
+    }
+  }
+  return nullptr;
+}
+
+// A dialog's cross sits over its corner on purpose.
+void ExpectOnItsPanel(const Object& button, const Rect& bounds) {
+  const Sprite* panel = PanelUnder(button, bounds);
+  if (!panel || button.Name() == "close") return;
+  EXPECT_TRUE(Holds(panel->Bounds(), bounds)) << button.Path() << " leaves its panel";
+}
+
 void ExpectButtonsWithinReach(Game& game, Object& screen) {
   for (const BoxCollider* collider : screen.GetAllInChildren<BoxCollider>()) {
     Object& object = collider->GetObject();
@@ -69,6 +98,44 @@ void ExpectButtonsWithinReach(Game& game, Object& screen) {
     if (IsScrolledAway(object, collider->Bounds())) continue;
     EXPECT_TRUE(IsInView(object, collider->Bounds())) << object.Path();
     EXPECT_TRUE(game.TapPoint(object)) << object.Path();
+    ExpectOnItsPanel(object, collider->Bounds());
+  }
+}
+
+Rect BoundsOf(Object& object) {
+  if (const auto* collider = object.Get<BoxCollider>()) return collider->Bounds();
+  const auto* renderer = object.GetInChildren<Renderer>();
+  return renderer ? renderer->Bounds() : Rect::Around(Vec2(object.GetTransform().Position()), {});
+}
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+// What a lesson marks, and the cards that can be taken, of which it speaks.
+std::vector<Object*> LessonTargets(Object& screen) {
+  const auto* lesson = screen.GetInChildren<TutorialHandler>();
+  if (!lesson || !lesson->root->IsActiveInHierarchy()) return {};
+  const std::vector<Object*> marked = lesson->Marked();
+  std::vector<Object*> targets = marked;
+  const CardHandler& board = CardHandler::Instance();
+  for (const Ref<Card>& card : board.VisibleCardList()) {
+    if (card && board.IsUncovered(*card)) targets.push_back(&card->GetObject());
+  }
+  return targets;
+}
+
+// The bubbles and the mascot that a lesson brings leave what it is about in view. Their pictures have
+// round corners and a margin, so a tenth of a target may lie under one.
+void ExpectLessonTargetsInSight(Object& screen) {
+  constexpr float kHiddenShare = 0.1f;
+  for (Object* target : LessonTargets(screen)) {
+    const Rect bounds = BoundsOf(*target);
+    for (const Sprite* callOut : screen.GetAllInChildren<Sprite>()) {
+      const std::string_view name = callOut->SpriteName();
+      if (name != "speech_bubble" && !name.starts_with("wobba")) continue;
+      const Rect cover = callOut->Bounds().Intersection(bounds);
+      EXPECT_LE(Area(cover), kHiddenShare * Area(bounds))
+          << target->Path() << " lies under " << callOut->GetObject().Path();
+    }
   }
 }
 
@@ -85,6 +152,7 @@ TEST_P(Tour, IsCompleteReadableAndWithinReach) {
       ExpectReadableLabels(front);
       ExpectLabelsInView(front);
       ExpectButtonsWithinReach(game, front);
+      ExpectLessonTargetsInSight(front);
       // Drawing is what looks the sprites up.
       std::ignore = engine::DrawList::OfScreen();
       EXPECT_FALSE(game.HasLogged("Can't found audio clip"));

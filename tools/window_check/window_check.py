@@ -18,7 +18,13 @@ import xml.etree.ElementTree as ElementTree
 from contextlib import closing
 from pathlib import Path
 
-BUILD, PICTURES = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+# The kit names the framed body of a dialog so, and the sheet of a lesson.
+PANEL_NAMES = ("body", "panel")
+# A dialog's cross sits over its corner on purpose.
+OVERHANGING = ("close",)
+# The bubbles and the mascot may hide no more than this share of what a lesson marks: their pictures have
+# round corners and a margin.
+HIDDEN_SHARE = 0.1
 AUTOMATION_LEVEL = 67109888
 LESSONS = ["0_0", "0_1", "0_3", "0_9", "1_7", "1_9", "1_14", "2_0", "2_4", "4_9", "9_0", "15_4", "joker", "undo1"]
 CLIP_SECONDS = 5
@@ -48,6 +54,8 @@ def prepare_player(folder):
 
 
 class Program:
+    running = None
+
     def __init__(self, data, *options):
         self.port = free_port()
         self.data = data
@@ -57,11 +65,13 @@ class Program:
         self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.STDOUT)
         self.wait_for(self.is_alive, 60, "the automation server")
+        Program.running = self
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
+        Program.running = None
         self.process.terminate()
         check("the program quits normally", self.process.wait() == 0)
 
@@ -140,6 +150,72 @@ def click(program, name):
 
 def picture(name):
     subprocess.run(["import", "-window", "root", PICTURES / f"{name}.png"], check=True)
+    if Program.running:
+        look_over(ElementTree.fromstring(Program.running.value("PageSource")), name)
+
+
+def overlap(one, other):
+    """The area that two rectangles of left, top, width and height share."""
+    width = min(one[0] + one[2], other[0] + other[2]) - max(one[0], other[0])
+    height = min(one[1] + one[3], other[1] + other[3]) - max(one[1], other[1])
+    return max(width, 0) * max(height, 0)
+
+
+def holds(outer, inner, slack=2):
+    return outer[0] - slack <= inner[0] and outer[1] - slack <= inner[1] and \
+        inner[0] + inner[2] <= outer[0] + outer[2] + slack and inner[1] + inner[3] <= outer[1] + outer[3] + slack
+
+
+def is_shown(node):
+    return node.get("displayed") == "true"
+
+
+def panel_under(path, bounds):
+    """The panel beside the button or beside one of its groups that overlaps it: the one it stands on."""
+    for above, below in zip(reversed(path[:-1]), reversed(path[1:])):
+        for beside in above:
+            if beside is not below and is_shown(beside) and beside.get("name") in PANEL_NAMES and \
+                    beside.get("clickable") != "true" and overlap(rectangle(beside), bounds) > 0:
+                return beside
+    return None
+
+
+def strays(page):
+    """The shown buttons that leave the panel that they stand on."""
+    found = []
+
+    def walk(node, path):
+        path = path + [node]
+        if node.get("clickable") == "true" and is_shown(node) and node.get("name") not in OVERHANGING:
+            panel = panel_under(path, rectangle(node))
+            # A veil or a shield takes the taps around a panel too.
+            if panel is not None and not holds(rectangle(panel), rectangle(node)) and \
+                    not holds(rectangle(node), rectangle(panel)):
+                found.append(node.get("xpath"))
+        for child in node:
+            walk(child, path)
+    walk(page, [])
+    return found
+
+
+def hidden_marks(page):
+    """The lesson's bubbles and mascots that hide much of a card that it marks."""
+    shown = [node for node in page.iter() if is_shown(node) and node.get("bounds")]
+    glows = [rectangle(node) for node in shown if MARKERS in node.get("xpath") and
+             node.get("xpath").endswith("/glow/card")]
+    callouts = [node for node in shown if "/tutorial/root/" in node.get("xpath") and
+                node.get("xpath").endswith(("/bubble", "/wobba"))]
+    return [callout.get("xpath") for glow in glows for callout in callouts
+            if overlap(glow, rectangle(callout)) > HIDDEN_SHARE * glow[2] * glow[3]]
+
+
+def look_over(page, name):
+    buttons, callouts = strays(page), hidden_marks(page)
+    check(f"{name}: every button lies within its panel" + "".join(f"\n         {path}" for path in buttons),
+          not buttons)
+    if any(MARKERS in node.get("xpath", "") for node in page.iter()):
+        check(f"{name}: what the lesson marks is in view" + "".join(f"\n         {path}" for path in callouts),
+              not callouts)
 
 
 def go_home(program):
@@ -515,10 +591,12 @@ def lessons(folder):
         combo_lesson(program, folder)
 
 
-PICTURES.mkdir(parents=True, exist_ok=True)
-for scenario in sys.argv[3:] or ["store", "editor", "lessons"]:
-    print(f"-- {scenario}")
-    with tempfile.TemporaryDirectory() as folder:
-        {"store": store, "editor": editor, "lessons": lessons}[scenario](Path(folder))
-print(f"The pictures are in {PICTURES}")
-sys.exit(f"{len(failures)} checks failed" if failures else 0)
+if __name__ == "__main__":
+    BUILD, PICTURES = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    PICTURES.mkdir(parents=True, exist_ok=True)
+    for scenario in sys.argv[3:] or ["store", "editor", "lessons"]:
+        print(f"-- {scenario}")
+        with tempfile.TemporaryDirectory() as folder:
+            {"store": store, "editor": editor, "lessons": lessons}[scenario](Path(folder))
+    print(f"The pictures are in {PICTURES}")
+    sys.exit(f"{len(failures)} checks failed" if failures else 0)

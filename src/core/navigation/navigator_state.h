@@ -44,6 +44,8 @@ struct NavigatorState : Tracked {
   bool isChangingEngineScene = false;
 
   bool isLocked = false;
+  uint64_t lockHolder = 0;
+  uint64_t locksTaken = 0;
   bool enableAndroidEscapeEvent = false;
   // Seconds since the back key last counted.
   float passTime = 0;

@@ -74,6 +74,10 @@ class Scene {
   static void Lock(bool enableCurtain, std::string_view message = "Loading...");
   static void Unlock();
   static bool IsLocked();
+  // Each Lock is a new hold, numbered from 1; 0 while unlocked. An answer that comes late releases only the
+  // hold that its request took, and none that a Lock has taken since.
+  static uint64_t CurrentLock();
+  static void UnlockIfHeld(uint64_t lock);
   static void SetCurtain(Object* screen, bool on);
   static Object* GetCurtain(const Object& screen);
   // Whether the back key reaches the screens.

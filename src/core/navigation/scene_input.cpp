@@ -73,6 +73,7 @@ void Scene::Lock(bool enableCurtain, std::string_view message) {
   }
   if (enableCurtain) IndicatorWithMessage::Show(message);
   navigator->isLocked = true;
+  navigator->lockHolder = ++navigator->locksTaken;
 }
 
 void Scene::Unlock() {
@@ -80,9 +81,15 @@ void Scene::Unlock() {
   navigator->UncoverTop();
   IndicatorWithMessage::Hide();
   navigator->isLocked = false;
+  navigator->lockHolder = 0;
 }
 
 bool Scene::IsLocked() { return navigator->isLocked; }
+uint64_t Scene::CurrentLock() { return navigator->lockHolder; }
+
+void Scene::UnlockIfHeld(uint64_t lock) {
+  if (lock != 0 && lock == navigator->lockHolder) Unlock();
+}
 bool Scene::EnableAndroidEscapeEvent() { return navigator->enableAndroidEscapeEvent; }
 
 void Scene::SetEnableAndroidEscapeEvent(bool enable) {

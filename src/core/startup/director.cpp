@@ -21,6 +21,7 @@
 #include "platform/tools/tn_tool.h"
 #include "play/scene/play_parameter.h"
 #include "services/analytics/game_analytics.h"
+#include "services/device/device.h"
 #include "services/services.h"
 #include "social/analytics/firebase_event.h"
 #include "social/analytics/peran_helper.h"
@@ -127,6 +128,10 @@ void Director::Awake() {
   Scene::SetEnableAndroidEscapeEvent(true);
   engine::Input::SetMultiTouchEnabled(false);
   DataSetLoader::OnMergeLevels.Add(*this, &OnMergeLevels);
+  // While the consent dialog holds the screen locked, it tells of its own pages.
+  Services::Get<Device>().OnUrlRefused.Add(*this, [](const std::string& where) {
+    if (!Scene::IsLocked()) Scene::ShowPopup("PageNoticePopup", where);
+  });
   if (gameAnalytics && !*isGameStarted) gameAnalytics->KeepAcrossScenes();
 }
 

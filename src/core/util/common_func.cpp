@@ -40,6 +40,18 @@ std::string CommonFunc::GetLeftTime(std::string_view endTime) {
   return GetLeftTime(DateTime::Parse(endTime).value_or(Clock::Now()));
 }
 
+std::string CommonFunc::AddressLines(std::string_view address) {
+  constexpr size_t kLineLength = 44;
+  std::string lines, line;
+  while (!address.empty()) {
+    const size_t end = std::min(address.find('/', 1), address.size() - 1) + 1;
+    if (!line.empty() && line.size() + end > kLineLength) lines += std::exchange(line, {}) + '\n';
+    line += address.substr(0, end);
+    address.remove_prefix(end);
+  }
+  return lines + line;
+}
+
 std::string CommonFunc::GetLeftTime(DateTime endTime) {
   const TimeSpan left = endTime - Clock::Now();
   return fmt::format("{}:{}:{}", TwoDigits(left.WholeDays() * 24 + left.HoursPart()),

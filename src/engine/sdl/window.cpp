@@ -148,7 +148,8 @@ Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>(opt
   int width = 0, height = 0;
   SDL_GetWindowSize(parts->window.get(), &width, &height);
   Screen::SetWindowSize(width, height);
-  Desktop::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  // SDL_OpenURL reports success even where no browser opens the page.
+  Desktop::SetUrlOpener(&Desktop::OpenInBrowser);
 }
 
 Window::~Window() {

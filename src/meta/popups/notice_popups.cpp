@@ -1,5 +1,7 @@
 #include "meta/popups/notice_popups.h"
 
+#include "core/util/common_func.h"
+
 #include "core/navigation/scene.h"
 #include "engine/runtime/application.h"
 #include "engine/text/label.h"
@@ -44,6 +46,18 @@ void StoreUpdatePopupHandler::OnEnterPopup(const Value& param) {
   const bool isApple = Tarnwick::Context::TNPlatform()->storeType == PlatformContext::StoreType::AppleStore;
   description->SetText(text::Fill("New version\nis now available!\nUpdate from {0}\nand\nEnjoy {1}\nmore!",
                                   isApple ? "App Store" : "Google Play", "Cardmere"));
+}
+
+const ClassTable& PageNoticePopupHandler::Class() const {
+  static const ClassTable table =
+      Describe<PageNoticePopupHandler>("PageNoticePopupHandler", PopupHandler::Class())
+          .Message("OnClickClose", &PageNoticePopupHandler::OnClickClose);
+  return table;
+}
+
+void PageNoticePopupHandler::OnEnterPopup(const Value& param) {
+  PlainPopupHandler::OnEnterPopup(param);
+  address->SetText(CommonFunc::AddressLines(param.Or(std::string())));
 }
 
 const ClassTable& NetworkErrorPopupHandler::Class() const {

@@ -16,6 +16,19 @@ class QuitPopupHandler : public PlainPopupHandler {
   Ref<Label> textCoin;
 };
 
+// Tells where a page lies that the desktop could not show, as on a machine without a browser.
+class PageNoticePopupHandler : public PlainPopupHandler {
+ public:
+  static constexpr const char* kName = "PageNoticePopup";
+
+  const ClassTable& Class() const override;
+  // The parameter is where the page lies.
+  void OnEnterPopup(const Value& param) override;
+  void OnClickClose() { ClickAndClose(); }
+
+  Ref<Label> address;
+};
+
 // Tells that the store has another version. Both buttons merely close it, and the back key does not.
 class StoreUpdatePopupHandler : public PlainPopupHandler {
  public:

@@ -48,17 +48,19 @@ void PurchasePopup::Buy(std::string_view id, std::string_view where, Action onBo
   isBuy = true;
   Scene::Lock("Loading");
   const Sale sale{std::string(where), Wallet::GetItemCount("coin")};
-  StoreService::ProcessBuyItem(item, [self = Ref(this), visit = Ref(showing.get()), item = *item, sale,
-                                      onBought = std::move(onBought)](const std::string& result) {
-    if (visit) self->isBuy = false;
-    if (Tarnwick::Store::IsSuccess(result)) {
-      CompleteSale(item, sale);
-      if (visit && onBought) onBought();
-    } else if (result == ToText(Tarnwick::Store::RESULT::Deferred)) {
-      AwaitApproval(item, sale.where);
-    }
-    Scene::Unlock();
-  });
+  // A store that was not up answers twice, and the popup may have gone before either answer.
+  StoreService::ProcessBuyItem(
+      item, [self = Ref(this), visit = Ref(showing.get()), item = *item, sale, lock = Scene::CurrentLock(),
+             onBought = std::move(onBought)](const std::string& result) {
+        if (visit) self->isBuy = false;
+        if (Tarnwick::Store::IsSuccess(result)) {
+          CompleteSale(item, sale);
+          if (visit && onBought) onBought();
+        } else if (result == ToText(Tarnwick::Store::RESULT::Deferred)) {
+          AwaitApproval(item, sale.where);
+        }
+        Scene::UnlockIfHeld(lock);
+      });
 }
 
 void PurchasePopup::ShowPrice(Label& label, std::string_view id) {

@@ -1,5 +1,6 @@
 #include "platform/consent/consent_dialog.h"
 
+#include "core/util/common_func.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "platform/core/platform.h"
@@ -14,7 +15,8 @@ const ClassTable& ConsentDialog::Class() const {
           .Message("OnClickTermsOfSercvicesLink", &ConsentDialog::OnClickTermsOfSercvicesLink)
           .Message("OnClickPrivacyPolicyLink", &ConsentDialog::OnClickPrivacyPolicyLink)
           .Message("OnClickAdvertisingNetworksAndTheirPartnersLink",
-                   &ConsentDialog::OnClickAdvertisingNetworksAndTheirPartnersLink);
+                   &ConsentDialog::OnClickAdvertisingNetworksAndTheirPartnersLink)
+          .Message("OnClickPageNoticeOK", &ConsentDialog::OnClickPageNoticeOK);
   return table;
 }
 
@@ -22,6 +24,14 @@ void ConsentDialog::Initialize(const TNConsentSetting& setting) {
   termsOfServiceURL = setting.termsOfServiceURL;
   privacyPolicyURL = setting.privacyPolicyURL;
   advertisingPartnersURL = setting.advertisingPartnersURL;
+  Services::Get<Device>().OnUrlRefused.Add(*this, [this](const std::string& where) {
+    if (GetObject().IsActiveInHierarchy()) ShowWhereThePageIs(where);
+  });
+}
+
+void ConsentDialog::ShowWhereThePageIs(const std::string& where) {
+  pageAddress->SetText(CommonFunc::AddressLines(where));
+  pageNotice->SetActive(true);
 }
 
 void ConsentDialog::FillIn(Label& label, const std::vector<std::string>& values) {

@@ -18,6 +18,10 @@ class ConsentDialog : public Component {
 
   virtual Event<>& OnFinished() = 0;
 
+  // Set by the builder: what tells the player where a page lies that the desktop could not show.
+  Ref<Object> pageNotice;
+  Ref<Label> pageAddress;
+
  protected:
   // Takes the label's text as a pattern.
   static void FillIn(Label& label, const std::vector<std::string>& values);
@@ -27,6 +31,9 @@ class ConsentDialog : public Component {
   void OnClickAdvertisingNetworksAndTheirPartnersLink();
 
  private:
+  void ShowWhereThePageIs(const std::string& where);
+  void OnClickPageNoticeOK() { pageNotice->SetActive(false); }
+
   std::string termsOfServiceURL, privacyPolicyURL, advertisingPartnersURL;
 };
 

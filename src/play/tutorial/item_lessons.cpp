@@ -61,7 +61,9 @@ Routine TutorialHandler::CoTeachJoker() {
   root->SetActive(true);
   parentCardHint->SetLocalScale(1);
   ShowMainText(Localized("tutorial_tap"), Vec2(jokerTrans->Position()) + Vec2(0, 0.6f), kBlack);
-  ShowBeside(mainText->GetObject(), *jokerTrans, {0, 2.1f});
+  // It keeps that place beside the button, which a resized window moves.
+  Transform& tap = mainText->GetTransform();
+  ShowBeside(tap.GetObject(), *jokerTrans, Vec2(tap.Position()) - Vec2(jokerTrans->Position()));
   desc->SetText(Localized("tutorial_4_1"));
   Mark(*jokerTrans);
   HoldStock(true);
@@ -118,8 +120,8 @@ Routine TutorialHandler::CoItemLesson(ITEM item) {
   const OnScopeExit calmButton([=] {
     if (!pudding) return;
     pudding->Destroy();
-    // An armed hammer stays in front of the dimmed board.
-    if (*PlayState::UsingItem != ITEM::HAMMER) button->SetLocalZ(kRestingDepth);
+    // The hammer stays raised: arming it and putting it down again set its depth from then on.
+    if (!isHammer) button->SetLocalZ(kRestingDepth);
   });
   PlayState::Unlock();
   wait = CoWaitUntilDone();

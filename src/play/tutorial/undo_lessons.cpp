@@ -44,7 +44,8 @@ Routine TutorialHandler::CoExplainUndo(const char* textKey) {
   bg->SetActive(true);
   undoText->SetText(Localized(textKey));
   ShowBeside(*btnUndoOK, *btnUndo, {5.85f, 0.95f});
-  ShowBeside(undoText->GetObject(), *btnUndo, {1.5f, 3.35f});
+  // Low enough for its bubble to leave the board's lowest cards in view.
+  ShowBeside(undoText->GetObject(), *btnUndo, {1.5f, 2.75f});
   btnUndo->GetObject().SetActive(true);
   btnUndo->SetLocalZ(kRaisedDepth);
   const OnScopeExit lowerButton([button = btnUndo] {

@@ -21,4 +21,5 @@ void RegisterMetaContent() {
   Screens::AddPopup("QuitPopup", BuildQuitPopup);
   Screens::AddPopup("StoreUpdatePopup", BuildStoreUpdatePopup);
   Screens::AddPopup("NetworkErrorPopup", BuildNetworkErrorPopup);
+  Screens::AddPopup("PageNoticePopup", BuildPageNoticePopup);
 }

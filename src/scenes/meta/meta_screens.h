@@ -22,3 +22,4 @@ void BuildSettingPopup(Object& root);
 void BuildQuitPopup(Object& root);
 void BuildStoreUpdatePopup(Object& root);
 void BuildNetworkErrorPopup(Object& root);
+void BuildPageNoticePopup(Object& root);

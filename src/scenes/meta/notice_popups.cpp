@@ -26,6 +26,16 @@ void BuildStoreUpdatePopup(Object& root) {
   panel.Button("update", Hue::GREEN, Key("notice_ok"), {0, kNoticeButtonY}).OnClick("OnClickUpdateNow");
 }
 
+void BuildPageNoticePopup(Object& root) {
+  auto& handler = root.Add<PageNoticePopupHandler>();
+  const Node panel = Dialog(root, handler, Key("pagenotice_title"), {20.4f, 12.8f}, "OnClickClose");
+  panel["close"].Silent();
+  panel.Paragraph("text", Key("pagenotice_text"), {0, 3}, {17.6f, 2.2f});
+  panel.Well("well", {0, -0.3f}, {17.6f, 3});
+  handler.address = panel.Paragraph("address", {}, {0, -0.3f}, {16.6f, 2.6f}, kBody.Sized(0.72f));
+  panel.Button("ok", Hue::GREEN, Key("notice_ok"), {0, kNoticeButtonY}).OnClick("OnClickClose").Silent();
+}
+
 void BuildNetworkErrorPopup(Object& root) {
   auto& handler = root.Add<NetworkErrorPopupHandler>();
   const Node panel = Notice(root, handler, Key("networkerror_title"), "wobba_sleep", Key("networkerror_text"),

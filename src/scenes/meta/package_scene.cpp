@@ -83,8 +83,9 @@ void AddTopBar(const Node& screen, PackageSceneHandler& handler) {
 Node AddQuestHint(const Node& screen) {
   const Node hint = screen.Pinned(Edge::TOP_RIGHT).Group("hint").AtDepth(kHintDepth).Hidden();
   hint.TapArea("shade").Add<engine::Veil>(kVeil);
-  hint.Image("wobba", "wobba_point", {3.4f, -0.6f});
-  hint.SpeechBubble("bubble", Key("map_quest_hint"), {6.6f, 4.6f}, {10.4f, 3.8f}, -1.4f);
+  // Beside the map, over the postcard, so that no level of the map is hidden.
+  hint.Image("wobba", "wobba_point", {13.4f, -1.7f});
+  hint.SpeechBubble("bubble", Key("map_quest_hint"), {13.4f, 3.2f}, {8.2f, 4}, -1.4f);
   const Node hand = hint.Image("hand", "tutorial_hand", kQuestButton + Vec2(0.8f, -2.3f)).AtDepth(-2);
   Bobbing(hand, 0.45f, 1);
   return hint;

@@ -39,7 +39,7 @@ void AddLinks(const Node& panel, SettingPopupHandler& handler) {
   link("howToPlay", "icon_help", "setting_howto", {-kOuterX, -1.4f}, "OnClickHowToPlay");
   link("contact", "icon_mail", "setting_contact", {0, -1.4f}, "OnClickContact");
   link("rate", "icon_star_white", "setting_rate", {kOuterX, -1.4f}, "OnClickRate");
-  handler.consentStatusButton = link("privacy", "icon_shield", "setting_privacy", {0, -6.75f}, "OnClickGDPR");
+  handler.consentStatusButton = link("privacy", "icon_shield", "setting_privacy", {0, -6.5f}, "OnClickGDPR");
 }
 
 Node AddPlayPanel(const Node& panel) {
@@ -65,7 +65,8 @@ Node AddOtherPanel(const Node& panel, SettingPopupHandler& handler) {
 
 void BuildSettingPopup(Object& root) {
   auto& handler = root.Add<SettingPopupHandler>();
-  const Node panel = QuietDialog(root, handler, "setting_title", {23, 14.4f});
+  // Tall enough for the privacy button below the main row, where the player's region has one.
+  const Node panel = QuietDialog(root, handler, "setting_title", {23, 16});
   panel.Plate("well", "well_blue", {0, 2.5f}, {20.4f, 5});
   RoundEntry(panel, "googleplay", Hue::GREEN, "icon_controller", "setting_games", -kOuterX,
              "OnClickGooglePlay");

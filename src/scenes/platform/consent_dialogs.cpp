@@ -1,5 +1,6 @@
 #include "core/localization/localization_manager.h"
 #include "engine/render/sprite.h"
+#include "engine/render/veil.h"
 #include "platform/consent/consent_dialog.h"
 #include "scenes/kit/kit.h"
 #include "scenes/platform/platform_templates.h"
@@ -18,11 +19,26 @@ constexpr const char* kPartnersLink = "OnClickAdvertisingNetworksAndTheirPartner
 // A text with places for the dialog to fill in, which must not be set again from the table afterwards.
 Caption Pattern(std::string_view key) { return Literal(LocalizationManager::Instance().GetString(key)); }
 
+// In front of the dialog, for a desktop that could not show one of its pages.
+void AddPageNotice(const Node& screen, ConsentDialog& dialog) {
+  const Node notice = screen.Group("pageNotice").AtDepth(-20).Hidden();
+  notice.TapArea("veil").Add<engine::Veil>(kVeil);
+  notice.Panel("body", {}, {21, 11});
+  notice.Ribbon("title", Key("pagenotice_title"), {0, 5.2f}, 15);
+  notice.Paragraph("text", Key("pagenotice_text"), {0, 2.4f}, {18, 2.2f});
+  notice.Well("well", {0, -0.6f}, {18.4f, 3});
+  dialog.pageAddress = notice.Paragraph("address", {}, {0, -0.6f}, {17.4f, 2.6f}, kBody.Sized(0.72f));
+  notice.Button("ok", Hue::GREEN, Key("notice_ok"), {0, -3.6f}, 7).OnClick("OnClickPageNoticeOK");
+  dialog.pageNotice = notice;
+}
+
 Node Frame(Object& root, ConsentDialog& dialog, const Caption& title, float height) {
-  const Node panel = ModalFrame(root, dialog, kCameraDepth).Group("panel", {2.6f, -0.4f});
+  const Node screen = ModalFrame(root, dialog, kCameraDepth);
+  const Node panel = screen.Group("panel", {2.6f, -0.4f});
   panel.Panel("body", {}, {kPanelWidth, height});
   panel.Ribbon("title", title, {0, height / 2 - 0.3f}, 19);
   panel.Image("wobba", "wobba_wave", {-kPanelWidth / 2 - 3.1f, -height / 2 + 3.2f});
+  AddPageNotice(screen, dialog);
   return panel;
 }
 

@@ -80,7 +80,7 @@ void AddPages(const Node& pager) {
 }
 
 Ref<Sprite> AddArrow(const Node& panel, const char* name, const char* icon, float x, const char* message) {
-  return panel.RoundButton(name, Hue::BLUE, icon, {x, 0}, 2.3f).OnClick(message).Silent()["icon"];
+  return panel.RoundButton(name, Hue::BLUE, icon, {x, 0}, 2.1f).OnClick(message).Silent()["icon"];
 }
 
 }  // namespace
@@ -100,13 +100,14 @@ void play_parts::AddSpecialCards(const Node& page, std::span<const Data::CardKin
 
 void BuildHowToPlayPopup(Object& root) {
   auto& handler = root.Add<HowToPlayPopupHandler>();
-  const Node panel = Dialog(root, handler, {}, {30.4f, 16.8f}, "OnClickClose");
+  // Wide enough for the arrows to stand on it beside the pages.
+  const Node panel = Dialog(root, handler, {}, {32.4f, 16.8f}, "OnClickClose");
   panel["close"].Silent();
   handler.title = panel["title"];
   const Node pager = panel.Pager("pages", {0, 0.1f}, play_parts::kHelpPageSize);
   AddPages(pager);
   handler.scrollpage = pager;
-  handler.arrows = {AddArrow(panel, "right", "icon_right", 15, "OnClickRight"),
-                    AddArrow(panel, "left", "icon_left", -15, "OnClickLeft")};
+  handler.arrows = {AddArrow(panel, "right", "icon_right", 14.9f, "OnClickRight"),
+                    AddArrow(panel, "left", "icon_left", -14.9f, "OnClickLeft")};
   handler.pageInfo = panel.Text("pageInfo", {}, {12.6f, -6.7f}, kBody.Colored(kSoftInk));
 }

@@ -71,14 +71,16 @@ void AddCallOuts(const Node& layer, TutorialHandler& handler) {
   handler.mainText =
       RisingText(layer.Group("captions", {0, 1.5f}), "mainText", kBanner.Sized(0.9f), {22, 2.6f})
           .Scaled(1.35f);
+  // No taller than its two lines, so that it leaves the board's lowest cards in view.
   const Node undoText = RisingText(layer, "undoText", kBody.Sized(0.9f), {14.4f, 2.5f});
-  undoText.SpeechBubble("bubble", {}, {0, 1.05f}, {15.6f, 3.5f}, -0.8f).AtDepth(0.5f);
+  undoText.SpeechBubble("bubble", {}, {0, 0.95f}, {15.6f, 2.9f}, -0.8f).AtDepth(0.5f);
   handler.undoText = undoText.Get<Label>();
   handler.btnUndoOK = layer.Button("undoOK", Hue::GREEN, Key("tutorial_ok"), {}, 4.6f)
                           .AtDepth(-1)
                           .OnClick("NextTutorialForUndo");
+  // Low enough to leave the board's lowest cards in view, over the stock, which the item lessons hold.
   const Node callOut = layer.Group("tapTextbox").AtDepth(-5);
-  handler.tapText = callOut.SpeechBubble("bubble", {}, {3, 2.4f}, {12, 3.6f}, -4.4f);
+  handler.tapText = callOut.SpeechBubble("bubble", {}, {2.8f, 0.9f}, {12, 2.9f}, -4.4f);
   handler.tapTextbox = callOut;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 struct DisplayMetrics {
@@ -54,4 +55,8 @@ class Device {
   virtual bool CanOpenUrl(std::string_view url) const = 0;
   virtual void OpenUrl(std::string_view url) = 0;
   virtual void SharePicture(const PictureShare& share) = 0;
+
+  // Raised when an address could not be shown, as where no browser is set up: with where the player
+  // finds it instead, the file of one of the game's own pages or the web address.
+  engine::Event<const std::string&> OnUrlRefused;
 };

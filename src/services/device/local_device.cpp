@@ -34,11 +34,15 @@ std::string FileUrl(const std::filesystem::path& file) {
 }
 
 // What the browser is given for an address of the game's; nothing for one that must not be opened.
+std::optional<std::filesystem::path> PageFile(std::string_view url) {
+  const std::string_view name = url.substr(Device::kPageScheme.size());
+  if (!engine::files::IsBareName(name)) return std::nullopt;
+  return engine::Resources::Find(fmt::format("pages/{}.html", name));
+}
+
 std::optional<std::string> BrowserUrl(std::string_view url) {
   if (url.starts_with(Device::kPageScheme)) {
-    const std::string_view name = url.substr(Device::kPageScheme.size());
-    if (!engine::files::IsBareName(name)) return std::nullopt;
-    const auto page = engine::Resources::Find(fmt::format("pages/{}.html", name));
+    const auto page = PageFile(url);
     return page ? std::optional(FileUrl(*page)) : std::nullopt;
   }
   const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
@@ -100,9 +104,12 @@ void LocalDevice::OpenUrl(std::string_view url) {
   const auto target = BrowserUrl(url);
   if (!target) return Log::Warning("The address '{}' cannot be opened", url);
   openedUrls.emplace_back(url);
-  if (engine::Desktop::HasWindow() && !engine::Desktop::OpenUrl(*target)) {
+  const std::string where =
+      url.starts_with(kPageScheme) ? std::filesystem::absolute(*PageFile(url)).string() : std::string(url);
+  engine::Desktop::OpenUrl(*target, [self = Ref(this), url = std::string(url), where] {
     Log::Warning("The desktop did not open '{}'", url);
-  }
+    if (self) self->OnUrlRefused.Raise(where);
+  });
 }
 
 void LocalDevice::SharePicture(const PictureShare& share) {

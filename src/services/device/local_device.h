@@ -5,7 +5,7 @@
 #include "services/event_file.h"
 
 // The desktop in the place of a phone: the window is its screen, and the settings override its locale.
-class LocalDevice final : public Device {
+class LocalDevice final : public Device, public Tracked {
  public:
   // What is shared goes to this file, since a desktop has no share sheet.
   static constexpr const char* kSharesFile = "shares.jsonl";

@@ -1,6 +1,7 @@
 // From the first start to the home screen, the map and their popups.
 
 #include "core/navigation/scene.h"
+#include "engine/runtime/desktop.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/rewards/daily7_reward_popup_handler.h"
 #include "meta/rewards/daily_reward_popup_handler.h"
@@ -21,6 +22,28 @@ Stop FirstStart(std::string name, const char* country, const char* screen, doubl
     return game;
   };
   return {std::move(name), screen, reach};
+}
+
+// A desktop without a browser.
+void RefuseEveryPage() {
+  engine::Desktop::SetUrlOpener([](const std::string&, const engine::Desktop::Refusal& refuse) { refuse(); });
+}
+
+// On a desktop without a browser, the terms that could not be shown.
+Stop PageNotice() {
+  const auto reach = [](GameSetup setup) {
+    setup.settings["country"] = "US";
+    Game game(std::move(setup));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("ConsentWorld"); }));
+    RefuseEveryPage();
+    // The first tap of a run is reported, and before the answer analytics cannot take it.
+    game.ExpectError("Can_not_use_Firebasere");
+    game.Tap("termsLink");
+    engine::Desktop::SetUrlOpener(nullptr);
+    game.Wait(1);
+    return game;
+  };
+  return {"consent-page-notice", "ConsentWorld/pageNotice", reach};
 }
 
 Game Loading(GameSetup setup) {
@@ -60,6 +83,7 @@ const Player kCourted{
 Stops StartStops() {
   return {
       FirstStart("consent-world", "US", "ConsentWorld", 1),
+      PageNotice(),
       FirstStart("consent-europe", "DE", "ConsentEU_Landscape", 1),
       FirstStart("consent-korea", "KR", "ConsentKR_Landscape", 1),
       FromHome("consent-ads", "ConsentTargetingAds",
@@ -113,6 +137,15 @@ Stops LobbyStops() {
       Popup("gift-update", "UpdatePopup"),
       Popup("settings", "SettingPopup"),
       Popup("settings-europe", "SettingPopup", nullptr, {.settings = {{"country", "DE"}}}),
+      FromHome("settings-page-notice", "PageNoticePopup",
+               [](LevelGame& game) {
+                 shop::OpenPopup(game, "SettingPopup");
+                 RefuseEveryPage();
+                 game.Tap("SettingPopup/contact");
+                 engine::Desktop::SetUrlOpener(nullptr);
+                 lobby::AwaitPopup(game, "PageNoticePopup");
+                 game.Wait(1);
+               }),
       Popup("notice-quit", "QuitPopup"),
       Popup("notice-update", "StoreUpdatePopup"),
       Popup("notice-network", "NetworkErrorPopup"),
