@@ -35,17 +35,21 @@ TEST(Wallet, KeepsOnlyWhatWasSavedThroughAKill) {
   EXPECT_EQ(Wallet::GetItemCount("hammer"), 4) << "quitting saves";
 }
 
-TEST(Wallet, ReadsWhatItCanOfADamagedSave) {
+// Without a last good copy, a damaged wallet is removed and the player has a new player's.
+TEST(Wallet, ReadsASoundSaveAndTakesAnyOtherShapeOrRangeAsDamage) {
   const std::pair<const char*, int> cases[] = {
+      {R"(["pearl", 2, "coin", 7.0])", 7},
+      {R"(["coin", -1])", -1},
       {"", 5000},
       {R"({"coin": 7})", 5000},
       {R"(["coin", 7)", 5000},
       {R"(["coin", "many"])", 5000},
-      {R"(["coin", 2.5])", 2},
-      {R"(["coin", 3.5, "coin"])", 4},
-      {R"([9, 1, "pearl", 2, "coin", 7])", 7},
-      {R"(["coin", 1e30])", kInfiniteCount - 1},
-      {R"(["coin", -1e30])", 0},
+      {R"(["coin", 2.5])", 5000},
+      {R"(["coin", 3, "coin"])", 5000},
+      {R"([9, 1, "coin", 7])", 5000},
+      {R"(["coin", 1e30])", 5000},
+      {R"(["coin", -2])", 5000},
+      {R"(["coin", -2147483648])", 5000},
   };
   for (const auto& [stored, coins] : cases) {
     const Game game = WithStoredWallet(stored);

@@ -1,9 +1,7 @@
 #include "core/data/json_file_system.h"
 
-#include <nlohmann/json.hpp>
 
 #include "core/data/format/whole_file.h"
-#include "engine/base/json_text.h"
 #include "services/settings.h"
 
 namespace {
@@ -26,9 +24,9 @@ std::string ResourceFileSystem::Read(const std::string& path) {
   return Data::ReadWholeFile(DataPath() / "Data/text" / *subPath / (path + ".txt"));
 }
 
-std::string ResourceFileSystem::LoadContext(const std::string& key) {
-  const auto record = Prefs::ReadString(key, [](std::string_view stored) {
-    return engine::ParseJson(stored, false).is_object() ? std::optional<std::string>(stored) : std::nullopt;
+std::string ResourceFileSystem::LoadContext(const std::string& key, const IsRecord& isRecord) {
+  const auto record = Prefs::ReadString(key, [&isRecord](std::string_view stored) {
+    return isRecord(stored) ? std::optional<std::string>(stored) : std::nullopt;
   });
   return record.value_or("");
 }
