@@ -1,10 +1,13 @@
 #include "monetisation/store/wallet.h"
 
+#include "engine/storage/files.h"
+#include "monetisation/store/catalogue.h"
 #include "monetisation/store/dizud_izuv.h"
 #include "monetisation/store/dizud_izuv_context.h"
 #include "monetisation/store/server_price_getter.h"
 #include "platform/core/context.h"
 #include "support/platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -118,6 +121,17 @@ TEST(Catalogue, EveryRewardIsAnItemOfTheWalletAndEveryEntryHasAPrice) {
     EXPECT_EQ(catalogue.GetShopItemByPriceID(entry.productId), &entry);
     for (const auto& reward : entry.rewards)
       EXPECT_TRUE(catalogue.GetInventoryItemByID(reward.itemId)) << entry.id;
+  }
+}
+
+TEST(Catalogue, ACountOutOfRangeMakesItMalformed) {
+  const std::string sound = engine::files::Read(SourceDir() / "assets/tables/catalogue.json").value();
+  for (const char* count : {R"("count": 1e300)", R"("count": -2)", R"("count": 0.5)"}) {
+    std::string damaged = sound;
+    damaged.replace(damaged.find(R"("count": 12000)"), 14, count);
+    Game game({.resources = {{"catalogue.json", damaged}}, .boots = false});
+    game.ExpectError("The catalogue is malformed");
+    EXPECT_THAT(Catalogue::Read().shopItems, IsEmpty()) << count;
   }
 }
 
