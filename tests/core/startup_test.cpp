@@ -158,7 +158,8 @@ TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
   EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex),
             std::pair(last.packIndex, last.levelIndex));
   int levelCount = 0;
-  for (const Data::Pack& pack : DataContainer::Data().packs) levelCount += static_cast<int>(pack.levels.size());
+  for (const Data::Pack& pack : DataContainer::Data().packs)
+    levelCount += static_cast<int>(pack.levels.size());
   EXPECT_EQ(CommonFunc::GetLevelIndex(), levelCount);
 }
 
@@ -253,8 +254,8 @@ TEST(Startup, OnlyASaveThatAStartHasReadIsKeptForRestoring) {
 }
 
 // A stored value that someone outside has damaged: as a sound one with that damage inside (cut short, too
-// deep, a number beyond a double, a byte that is no UTF-8, a NUL), or as a kind that no reader takes (the same
-// bytes as a BLOB, a NULL), as one flipped bit in a record's type makes.
+// deep, a number beyond a double, a byte that is no UTF-8, a NUL), or as a kind that no reader takes (the
+// same bytes as a BLOB, a NULL), as one flipped bit in a record's type makes.
 struct Damage {
   // The new value in SQL, where ?1 is `text`.
   std::string sql;
@@ -311,7 +312,9 @@ void StoreTheSoundSave() {
   Prefs::SetString("wallet_inventory", R"(["coin", 12345, "hammer", 3, "joker", 4, "ticket", 2])");
 }
 
-int StarsBeforeTheSecondPackage() { return 2 * static_cast<int>(DataContainer::Data().packs[0].levels.size()); }
+int StarsBeforeTheSecondPackage() {
+  return 2 * static_cast<int>(DataContainer::Data().packs[0].levels.size());
+}
 
 class DamagedValue : public testing::TestWithParam<StoredValue> {};
 
@@ -345,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         StoredValue{"gameData",
                     [] {
-                      return std::pair(Save().currentPackageIndex, Save().currentLevelIndex) == std::pair(1, 4) &&
+                      return std::pair(Save().currentPackageIndex, Save().currentLevelIndex) ==
+                                 std::pair(1, 4) &&
                              Save().itemMigration;
                     }},
         StoredValue{"packs.1.levels.2",
@@ -373,7 +377,9 @@ TEST(Startup, AValueOfAShapeOrRangeThatItsReaderCannotTakeComesBackFromTheLastGo
   const auto progressIsSound = [] {
     return std::pair(Save().playPackIndex, Save().playLevelIndex) == std::pair(1, 4);
   };
-  const auto levelIsSound = [] { return LevelOf(1, 2).record().isClear && LevelOf(1, 2).record().starCount == 2; };
+  const auto levelIsSound = [] {
+    return LevelOf(1, 2).record().isClear && LevelOf(1, 2).record().starCount == 2;
+  };
   const auto zonesAreSound = [] {
     return AdManager::Config() && AdManager::Config()->zoneList && !AdManager::Config()->zoneList->empty();
   };
@@ -381,8 +387,11 @@ TEST(Startup, AValueOfAShapeOrRangeThatItsReaderCannotTakeComesBackFromTheLastGo
       {"wallet_inventory", {"?1", R"(["coin", -5, "hammer", 3, "joker", 4])"}, walletIsSound},
       {"wallet_inventory", {"?1", R"(["coin", 1e300, "hammer", 3, "joker", 4])"}, walletIsSound},
       {"wallet_inventory", {"?1", R"([12345, 12345, "hammer", 3, "joker", 4])"}, walletIsSound},
-      {"gameData", {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playPackIndex":-4})"}, progressIsSound},
-      {"gameData", {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playLevelIndex":1e30})"},
+      {"gameData",
+       {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playPackIndex":-4})"},
+       progressIsSound},
+      {"gameData",
+       {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playLevelIndex":1e30})"},
        progressIsSound},
       {"packs.1.levels.2", {"?1", R"({"isClear":1,"starCount":2})"}, levelIsSound},
       {"packs.1.levels.2", {"?1", R"({"isClear":true,"starCount":"2"})"}, levelIsSound},

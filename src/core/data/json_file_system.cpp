@@ -1,6 +1,5 @@
 #include "core/data/json_file_system.h"
 
-
 #include "core/data/format/whole_file.h"
 #include "services/settings.h"
 

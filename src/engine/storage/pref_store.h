@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// What a store holds that is none of the kinds that the game writes, such as a BLOB or a NULL: a value that is
-// there, and that no reader takes.
+// What a store holds that is none of the kinds that the game writes, such as a BLOB or a NULL: a value that
+// is there, and that no reader takes.
 struct UnreadablePref {
   bool operator==(const UnreadablePref&) const = default;
 };

@@ -21,7 +21,6 @@ struct State {
 };
 PerRun<State> state;
 
-
 std::optional<float> TakeFloat(const PrefValue& stored) {
   const auto* whole = std::get_if<int64_t>(&stored);
   const auto* number = std::get_if<double>(&stored);
@@ -69,7 +68,9 @@ std::optional<int> Prefs::FindInt(std::string_view key, int lowest, int highest)
 
 int Prefs::GetInt(std::string_view key, int fallback) { return FindInt(key).value_or(fallback); }
 
-float Prefs::GetFloat(std::string_view key, float fallback) { return Read(key, TakeFloat).value_or(fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) {
+  return Read(key, TakeFloat).value_or(fallback);
+}
 
 std::optional<std::string> Prefs::FindString(std::string_view key) { return Read(key, TakeString); }
 

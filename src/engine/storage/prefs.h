@@ -18,11 +18,11 @@ class PrefStore;
 
 // The player's saved state: int, float and text values by key. Changes stay in memory until they are flushed.
 //
-// Every stored value is read through `Read`, or one of the typed reads made from it. A key that is absent reads
-// as nothing, or the fallback. A stored value that its read cannot take (of another kind, out of range, a text
-// that does not parse) is damage: the last good copy's value takes its place where the same read takes that,
-// and otherwise the key is removed and the read gives nothing. Either way the save of this run is never kept
-// as the last good one.
+// Every stored value is read through `Read`, or one of the typed reads made from it. A key that is absent
+// reads as nothing, or the fallback. A stored value that its read cannot take (of another kind, out of range,
+// a text that does not parse) is damage: the last good copy's value takes its place where the same read takes
+// that, and otherwise the key is removed and the read gives nothing. Either way the save of this run is never
+// kept as the last good one.
 class Prefs {
  public:
   // A mark is read by its presence: a value of any kind, even one that nothing reads, counts as set, since a

@@ -89,7 +89,7 @@ void LocalNotifications::Load() try {
     const auto date = DateTime::Parse(entry.at("date").get<std::string>());
     if (date <= Clock::Now()) continue;
     scheduled[engine::WholeNumberAt<int>(entry.at("index"), 0)] = {entry.at("title"), entry.at("message"),
-                                                                    *date, entry.at("sound")};
+                                                                   *date, entry.at("sound")};
   }
 } catch (const nlohmann::json::exception&) {
   Log::Warning("{} is unreadable, and counts as empty", file.string());

@@ -65,7 +65,8 @@ TEST(SaveRecord, ReadsASoundTextAndTakesAnyOtherAsDamage) {
       "null",
       "[]",
       // Nesting this deep is refused before it is read.
-      R"({"isClear":true,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"starCount":2})",
+      R"({"isClear":true,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+          R"(,"starCount":2})",
   };
   const auto read = [](const std::string& stored) {
     Prefs::SetString("level", stored);
