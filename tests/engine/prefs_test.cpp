@@ -216,6 +216,20 @@ TEST_F(Preferences, AValueThatCannotBeReadComesBackFromTheLastGoodCopyOrIsRemove
   }
 }
 
+// Damage in a value that the start does not read is already in the copy that it keeps; the copy before
+// serves.
+TEST_F(Preferences, AValueFirstReadAfterTheSaveWasKeptComesBackFromTheCopyBefore) {
+  StoreInFile({{"list", "[1, 2]"}});
+  Reopen();
+  StoreInFile({{"list", engine::UnreadablePref{}}});
+  Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+  Prefs::KeepAsLastGood();
+  EXPECT_EQ(Prefs::ReadString("list", ListLength), 2);
+  Prefs::Flush();
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("list"), "[1, 2]");
+}
+
 // The disk may have no room for a new file, or room for a part of one.
 void NoInodeLeft(const std::filesystem::path& /*from*/, const std::filesystem::path& to) {
   throw std::filesystem::filesystem_error("cannot copy", to,

@@ -100,6 +100,8 @@ bool Prefs::FlushToDisk() { return Write(true); }
 void Prefs::KeepAsLastGood() {
   if (!state->store) return;
   if (state->isDamaged) return Log::Warning("A save that held a damaged value is not kept for restoring");
+  // A value that is first read later may be damaged too, and must still find the copy from before this one.
+  if (!state->lastGood) state->lastGood = state->store->LoadLastGood();
   state->store->KeepAsLastGood();
 }
 

@@ -76,7 +76,7 @@ class Prefs {
 
   // What is stored becomes what a damaged store is restored from. Called once the start has read the save,
   // so that a save that breaks the start never replaces the last good one; after a damaged value it does
-  // nothing.
+  // nothing. A value that is found damaged later in the run comes back from the copy that this one replaced.
   static void KeepAsLastGood();
 
   // Takes the values from `store` and keeps them there from now on. Without one they live in memory only.
