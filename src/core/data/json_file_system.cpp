@@ -1,6 +1,9 @@
 #include "core/data/json_file_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/format/whole_file.h"
+#include "engine/base/json_text.h"
 #include "services/settings.h"
 
 namespace {
