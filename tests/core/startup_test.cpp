@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "core/data/data_container.h"
 #include "core/data/format/data_builder.h"
@@ -147,16 +148,19 @@ TEST(Startup, ProgressBeyondTheDatabaseIsClamped) {
   Game game = StartedGame();
   Prefs::SetString(
       DataContainer::Data().gameData.key,
-      R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":-4,"playLevelIndex":1e30})");
+      R"({"currentPackageIndex":999,"currentLevelIndex":999,"playPackIndex":999,"playLevelIndex":2147483647})");
   const std::vector<Data::Level>& levels = DataContainer::Data().packs[0].levels;
-  MarkCleared(levels[0], 99);
-  MarkCleared(levels[1], -3);
+  MarkCleared(levels[0], 3);
+  MarkCleared(levels[1], 0);
   RestartToHome(game);
   EXPECT_EQ(*Director::totalStarCount, 3);
   const Data::Level& last = DataContainer::Data().packs.back().levels.back();
   EXPECT_EQ(std::pair(Save().currentPackageIndex, Save().currentLevelIndex),
             std::pair(last.packIndex, last.levelIndex));
-  EXPECT_EQ(CommonFunc::GetLevelIndex(), std::ssize(DataContainer::Data().packs[0].levels));
+  int levelCount = 0;
+  for (const Data::Pack& pack : DataContainer::Data().packs)
+    levelCount += static_cast<int>(pack.levels.size());
+  EXPECT_EQ(CommonFunc::GetLevelIndex(), levelCount);
 }
 
 TEST(Startup, SurvivesDamageToEveryStoredValue) {
@@ -249,22 +253,43 @@ TEST(Startup, OnlyASaveThatAStartHasReadIsKeptForRestoring) {
   EXPECT_EQ(Wallet::GetItemCount("hammer"), hammers);
 }
 
-// A stored value that someone outside has damaged, in each of the ways that it fails to read, as a sound one
-// with that damage inside: cut short, too deep, a number beyond a double, a byte that is no UTF-8, a NUL.
-std::vector<std::string> DamagedForms(const std::string& sound) {
+// A stored value that someone outside has damaged: as a sound one with that damage inside (cut short, too
+// deep, a number beyond a double, a byte that is no UTF-8, a NUL), or as a kind that no reader takes (the
+// same bytes as a BLOB, a NULL), as one flipped bit in a record's type makes.
+struct Damage {
+  // The new value in SQL, where ?1 is `text`.
+  std::string sql;
+  std::string text;
+
+  friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.sql << " " << damage.text; }
+};
+
+std::vector<Damage> DamagedForms(const std::string& sound) {
   const std::string opening = sound.starts_with('{') ? R"({"x":)" : "[";
-  std::vector<std::string> forms{sound.substr(0, sound.size() - 4)};
+  std::vector<Damage> forms{{"?1", sound.substr(0, sound.size() - 4)}};
   for (const std::string& inside : {std::string(32, '[') + std::string(32, ']'), std::string("1e400"),
                                     std::string("\"\xff\""), std::string("\"\0\"", 3)})
-    forms.push_back(opening + inside + "," + sound.substr(1));
+    forms.push_back({"?1", opening + inside + "," + sound.substr(1)});
+  forms.push_back({"CAST(value AS BLOB)"});
+  forms.push_back({"NULL"});
   return forms;
 }
 
 // Writes into the file as something outside would, before the game has read it.
-void StoreInFile(const Game& game, const std::string& key, const std::string& text) {
+void StoreInFile(const Game& game, const std::string& key, const Damage& damage) {
   const std::filesystem::path file = game.DataDir() / "prefs.sqlite";
   Prefs::Open(nullptr);
-  ASSERT_TRUE(engine::OpenSqlitePrefStore(file).store->Write({{key, text}}, true));
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+  sqlite3_stmt* update = nullptr;
+  const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = ?2", damage.sql);
+  sqlite3_prepare_v2(outside, sql.c_str(), -1, &update, nullptr);
+  sqlite3_bind_text(update, 1, damage.text.data(), static_cast<int>(damage.text.size()), SQLITE_STATIC);
+  sqlite3_bind_text(update, 2, key.c_str(), -1, SQLITE_STATIC);
+  EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+  EXPECT_EQ(sqlite3_changes(outside), 1) << key;
+  sqlite3_finalize(update);
+  sqlite3_close(outside);
   Prefs::Open(engine::OpenSqlitePrefStore(file).store);
 }
 
@@ -276,10 +301,19 @@ struct StoredValue {
   friend void PrintTo(const StoredValue& value, std::ostream* out) { *out << value.key; }
 };
 
-// A player with 12,345 coins who has cleared four levels.
+const Data::Level& LevelOf(int pack, int level) { return DataContainer::Data().packs[pack].levels[level]; }
+
+// A player with 12,345 coins, 3 hammers and 4 jokers, who has come to the fifth level of the second package
+// and has cleared its seventh already.
 void StoreTheSoundSave() {
-  lobby::SaveProgress(0, 4);
-  Prefs::SetString("wallet_inventory", R"(["coin", 12345, "ticket", 2])");
+  lobby::SaveProgress(1, 4);
+  LevelOf(1, 6).record() = {.isClear = true, .isClearAnimation = true, .starCount = 3};
+  LevelOf(1, 6).SaveContext();
+  Prefs::SetString("wallet_inventory", R"(["coin", 12345, "hammer", 3, "joker", 4, "ticket", 2])");
+}
+
+int StarsBeforeTheSecondPackage() {
+  return 2 * static_cast<int>(DataContainer::Data().packs[0].levels.size());
 }
 
 class DamagedValue : public testing::TestWithParam<StoredValue> {};
@@ -291,10 +325,10 @@ TEST_P(DamagedValue, ComesBackFromTheLastGoodCopyAndNeverBecomesIt) {
   lobby::ComeBack(game);
   ASSERT_TRUE(GetParam().isSound());
   const std::string key = GetParam().key;
-  std::vector<std::string> forms = DamagedForms(Prefs::GetString(key));
+  std::vector<Damage> forms = DamagedForms(Prefs::GetString(key));
   // Once more, for the copy that the last two starts have left.
   forms.push_back(forms.front());
-  for (const std::string& damaged : forms) {
+  for (const Damage& damaged : forms) {
     game.Setup().onEveryStart = [&game, &key, damaged] { StoreInFile(game, key, damaged); };
     lobby::ComeBack(game);
     game.Setup().onEveryStart = nullptr;
@@ -304,21 +338,78 @@ TEST_P(DamagedValue, ComesBackFromTheLastGoodCopyAndNeverBecomesIt) {
   }
 }
 
-const Data::Level& ThirdLevel() { return DataContainer::Data().packs[0].levels[2]; }
-
 INSTANTIATE_TEST_SUITE_P(
     Startup, DamagedValue,
     testing::Values(
-        StoredValue{"wallet_inventory", [] { return Wallet::GetItemCount("coin") == 12345; }},
-        StoredValue{"gameData", [] { return Save().currentLevelIndex == 4 && Save().itemMigration; }},
-        StoredValue{"packs.0.levels.2",
-                    [] { return ThirdLevel().record().isClear && *Director::totalStarCount == 8; }},
+        StoredValue{"wallet_inventory",
+                    [] {
+                      return Wallet::GetItemCount("coin") == 12345 && Wallet::GetItemCount("hammer") == 3 &&
+                             Wallet::GetItemCount("joker") == 4;
+                    }},
+        StoredValue{"gameData",
+                    [] {
+                      return std::pair(Save().currentPackageIndex, Save().currentLevelIndex) ==
+                                 std::pair(1, 4) &&
+                             Save().itemMigration;
+                    }},
+        StoredValue{"packs.1.levels.2",
+                    [] {
+                      return LevelOf(1, 2).record().isClear &&
+                             *Director::totalStarCount == StarsBeforeTheSecondPackage() + 8;
+                    }},
+        // Read only after the start, which must not keep the damage in its copy before it finds it.
+        StoredValue{"packs.1.levels.6", [] { return LevelOf(1, 6).record().starCount == 3; }},
+        StoredValue{"packs.0", [] { return DataContainer::Data().packs[0].record().isClearPack; }},
         StoredValue{"InterstitialZone", [] { return AdManager::Config() && AdManager::Config()->zoneList; }}),
     [](const testing::TestParamInfo<StoredValue>& stored) {
       std::string name = stored.param.key;
       std::erase(name, '.');
       return name;
     });
+
+// A value that parses, but of a shape that its reader cannot take, is damage as much as one that does not
+// parse: a default or a clamp in its place would be kept for good.
+TEST(Startup, AValueOfAShapeOrRangeThatItsReaderCannotTakeComesBackFromTheLastGoodCopy) {
+  const auto walletIsSound = [] {
+    return Wallet::GetItemCount("coin") == 12345 && Wallet::GetItemCount("hammer") == 3 &&
+           Wallet::GetItemCount("joker") == 4;
+  };
+  const auto progressIsSound = [] {
+    return std::pair(Save().playPackIndex, Save().playLevelIndex) == std::pair(1, 4);
+  };
+  const auto levelIsSound = [] {
+    return LevelOf(1, 2).record().isClear && LevelOf(1, 2).record().starCount == 2;
+  };
+  const auto zonesAreSound = [] {
+    return AdManager::Config() && AdManager::Config()->zoneList && !AdManager::Config()->zoneList->empty();
+  };
+  const std::tuple<const char*, Damage, std::function<bool()>> cases[] = {
+      {"wallet_inventory", {"?1", R"(["coin", -5, "hammer", 3, "joker", 4])"}, walletIsSound},
+      {"wallet_inventory", {"?1", R"(["coin", 1e300, "hammer", 3, "joker", 4])"}, walletIsSound},
+      {"wallet_inventory", {"?1", R"([12345, 12345, "hammer", 3, "joker", 4])"}, walletIsSound},
+      {"gameData",
+       {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playPackIndex":-4})"},
+       progressIsSound},
+      {"gameData",
+       {"?1", R"({"currentPackageIndex":1,"currentLevelIndex":4,"playLevelIndex":1e30})"},
+       progressIsSound},
+      {"packs.1.levels.2", {"?1", R"({"isClear":1,"starCount":2})"}, levelIsSound},
+      {"packs.1.levels.2", {"?1", R"({"isClear":true,"starCount":"2"})"}, levelIsSound},
+      {"packs.1.levels.2", {"?1", R"({"isClear":true,"starCount":99})"}, levelIsSound},
+      {"packs.1.levels.2", {"?1", R"({"isClear":true,"starCount":-3})"}, levelIsSound},
+      {"InterstitialZone", {"5"}, zonesAreSound},
+      {"InterstitialZone", {"?1", " "}, zonesAreSound},
+  };
+  for (const auto& [key, damage, isSound] : cases) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    Game game = lobby::AtHome(lobby::ReturningPlayer(StoreTheSoundSave));
+    lobby::ComeBack(game);
+    ASSERT_TRUE(isSound());
+    game.Setup().onEveryStart = [&game, key, damage] { StoreInFile(game, key, damage); };
+    lobby::ComeBack(game);
+    EXPECT_TRUE(isSound()) << key;
+  }
+}
 
 TEST(Startup, TheEngineSceneCanBeLoadedAgain) {
   Game game = StartedGame();

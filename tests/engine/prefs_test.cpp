@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -32,6 +33,17 @@ class Preferences : public EngineTest {
     ASSERT_TRUE(engine::OpenSqlitePrefStore(file).store->Write(changes, true));
   }
 
+  // Stores an SQL value under `key` as something outside would, BLOBs and NULLs too.
+  void StoreSql(std::string_view key, std::string_view value) {
+    Prefs::Open(nullptr);
+    engine::OpenSqlitePrefStore(file);
+    sqlite3* outside = nullptr;
+    sqlite3_open(file.c_str(), &outside);
+    const std::string sql = fmt::format("INSERT OR REPLACE INTO prefs VALUES('{}', {})", key, value);
+    EXPECT_EQ(sqlite3_exec(outside, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(outside);
+  }
+
   void Overwrite(const std::filesystem::path& path, std::string_view content) {
     Prefs::Open(nullptr);
     ASSERT_TRUE(engine::files::Replace(path, content));
@@ -58,6 +70,58 @@ TEST_F(Preferences, KeepWhatWasFlushedWithItsType) {
   EXPECT_EQ(Prefs::GetFloat("float"), 1);
   EXPECT_EQ(Prefs::GetString("text'; --"), "12");
   EXPECT_EQ(Prefs::GetInt("text'; --", 5), 5);
+}
+
+// Each read takes its own kinds; any other is damage, which removes the key here since there is no last good
+// copy. A mark is set whatever it holds.
+TEST_F(Preferences, EachReadTakesItsOwnKindsAndCallsAnyOtherDamage) {
+  struct Case {
+    const char* stored;
+    int asInt;
+    float asFloat;
+    std::string asText;
+    bool isDate;
+  };
+  constexpr int kNoInt = -1;
+  constexpr float kNoFloat = -1;
+  const std::string noText = "none";
+  const Case cases[] = {
+      {"7", 7, 7, noText, false},
+      {"-2147483648", INT_MIN, -2147483648.0f, noText, false},
+      {"2147483648", kNoInt, 2147483648.0f, noText, false},
+      {"2.5", kNoInt, 2.5f, noText, false},
+      {"1e300", kNoInt, kNoFloat, noText, false},
+      {"'7'", kNoInt, kNoFloat, "7", false},
+      {"'2026-03-02T09:30:00'", kNoInt, kNoFloat, "2026-03-02T09:30:00", true},
+      {"CAST('7' AS BLOB)", kNoInt, kNoFloat, noText, false},
+      {"x''", kNoInt, kNoFloat, noText, false},
+      {"NULL", kNoInt, kNoFloat, noText, false},
+  };
+  // Reads the stored value afresh, and tells whether the key outlived the read.
+  const auto readStored = [&](const char* stored, auto read) {
+    StoreSql("value", stored);
+    Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+    EXPECT_TRUE(Prefs::HasKey("value")) << stored;
+    const auto value = read();
+    Prefs::Flush();
+    Prefs::Open(nullptr);
+    Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+    return std::pair(value, Prefs::HasKey("value"));
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(readStored(test.stored, [] { return Prefs::GetInt("value", kNoInt); }),
+              std::pair(test.asInt, test.asInt != kNoInt))
+        << test.stored;
+    EXPECT_EQ(readStored(test.stored, [] { return Prefs::GetFloat("value", kNoFloat); }),
+              std::pair(test.asFloat, test.asFloat != kNoFloat))
+        << test.stored;
+    EXPECT_EQ(readStored(test.stored, [&] { return Prefs::GetString("value", noText); }),
+              std::pair(test.asText, test.asText != noText))
+        << test.stored;
+    EXPECT_EQ(readStored(test.stored, [] { return Prefs::GetDate("value").has_value(); }),
+              std::pair(test.isDate, test.isDate))
+        << test.stored;
+  }
 }
 
 // A child process flushes two equal counters, with a filler between them, until it is killed.
@@ -127,6 +191,7 @@ TEST_F(Preferences, AValueThatCannotBeReadComesBackFromTheLastGoodCopyOrIsRemove
       {sound, sound, 2, sound, true},
       {sound, "[1, 2", 2, sound, false},
       {sound, int64_t{3}, 2, sound, false},
+      {sound, engine::UnreadablePref{}, 2, sound, false},
       {"[1, ", "[1, 2", std::nullopt, std::nullopt, false},
       {std::nullopt, "[1, 2", std::nullopt, std::nullopt, false},
       {sound, std::nullopt, std::nullopt, std::nullopt, true},
@@ -149,6 +214,20 @@ TEST_F(Preferences, AValueThatCannotBeReadComesBackFromTheLastGoodCopyOrIsRemove
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), test.isKept ? 7 : 0);
   }
+}
+
+// Damage in a value that the start does not read is already in the copy that it keeps; the copy before
+// serves.
+TEST_F(Preferences, AValueFirstReadAfterTheSaveWasKeptComesBackFromTheCopyBefore) {
+  StoreInFile({{"list", "[1, 2]"}});
+  Reopen();
+  StoreInFile({{"list", engine::UnreadablePref{}}});
+  Prefs::Open(engine::OpenSqlitePrefStore(file).store);
+  Prefs::KeepAsLastGood();
+  EXPECT_EQ(Prefs::ReadString("list", ListLength), 2);
+  Prefs::Flush();
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("list"), "[1, 2]");
 }
 
 // The disk may have no room for a new file, or room for a part of one.

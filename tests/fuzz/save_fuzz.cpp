@@ -1,9 +1,10 @@
 // The save as the game reads it back from prefs.sqlite: the wallet, the records of levels and packages,
 // stored dates and lists, the profile and every other value. Each line of the input is KEY, TAB, a type
-// (i, f or s: SQLite's integer, real and text) and VALUE, as `wallet_inventory<TAB>s["coin",2500]`, in which
-// a run such as "\x01" "100000" "[" stands for that many brackets (ExpandRuns). The values go into the file
-// over a returning player's save; the game then starts from that file, runs for a while, quits and starts
-// again from what it flushed. One game serves every input, so the program's start is paid once.
+// (i, f, s or n: SQLite's integer, real, text and NULL, which stands for every kind the game never writes)
+// and VALUE, as `wallet_inventory<TAB>s["coin",2500]`, in which a run such as "\x01" "100000" "[" stands for
+// that many brackets (ExpandRuns). The values go into the file over a returning player's save; the game then
+// starts from that file, runs for a while, quits and starts again from what it flushed. One game serves every
+// input, so the program's start is paid once.
 #include "engine/storage/sqlite_pref_store.h"
 #include "fuzz_input.h"
 #include "services/settings.h"
@@ -19,6 +20,7 @@ std::optional<engine::PrefValue> ValueOf(char type, std::string_view text) {
   if (type == 'i') return text::ParseInt64(text);
   if (type == 'f') return text::ParseDouble(text);
   if (type == 's') return ExpandRuns(text);
+  if (type == 'n') return engine::UnreadablePref{};
   return std::nullopt;
 }
 

@@ -1,10 +1,13 @@
 #include "monetisation/store/wallet.h"
 
+#include "engine/storage/files.h"
+#include "monetisation/store/catalogue.h"
 #include "monetisation/store/dizud_izuv.h"
 #include "monetisation/store/dizud_izuv_context.h"
 #include "monetisation/store/server_price_getter.h"
 #include "platform/core/context.h"
 #include "support/platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -35,17 +38,21 @@ TEST(Wallet, KeepsOnlyWhatWasSavedThroughAKill) {
   EXPECT_EQ(Wallet::GetItemCount("hammer"), 4) << "quitting saves";
 }
 
-TEST(Wallet, ReadsWhatItCanOfADamagedSave) {
+// Without a last good copy, a damaged wallet is removed and the player has a new player's.
+TEST(Wallet, ReadsASoundSaveAndTakesAnyOtherShapeOrRangeAsDamage) {
   const std::pair<const char*, int> cases[] = {
+      {R"(["pearl", 2, "coin", 7.0])", 7},
+      {R"(["coin", -1])", -1},
       {"", 5000},
       {R"({"coin": 7})", 5000},
       {R"(["coin", 7)", 5000},
       {R"(["coin", "many"])", 5000},
-      {R"(["coin", 2.5])", 2},
-      {R"(["coin", 3.5, "coin"])", 4},
-      {R"([9, 1, "pearl", 2, "coin", 7])", 7},
-      {R"(["coin", 1e30])", kInfiniteCount - 1},
-      {R"(["coin", -1e30])", 0},
+      {R"(["coin", 2.5])", 5000},
+      {R"(["coin", 3, "coin"])", 5000},
+      {R"([9, 1, "coin", 7])", 5000},
+      {R"(["coin", 1e30])", 5000},
+      {R"(["coin", -2])", 5000},
+      {R"(["coin", -2147483648])", 5000},
   };
   for (const auto& [stored, coins] : cases) {
     const Game game = WithStoredWallet(stored);
@@ -114,6 +121,17 @@ TEST(Catalogue, EveryRewardIsAnItemOfTheWalletAndEveryEntryHasAPrice) {
     EXPECT_EQ(catalogue.GetShopItemByPriceID(entry.productId), &entry);
     for (const auto& reward : entry.rewards)
       EXPECT_TRUE(catalogue.GetInventoryItemByID(reward.itemId)) << entry.id;
+  }
+}
+
+TEST(Catalogue, ACountOutOfRangeMakesItMalformed) {
+  const std::string sound = engine::files::Read(SourceDir() / "assets/tables/catalogue.json").value();
+  for (const char* count : {R"("count": 1e300)", R"("count": -2)", R"("count": 0.5)"}) {
+    std::string damaged = sound;
+    damaged.replace(damaged.find(R"("count": 12000)"), 14, count);
+    Game game({.resources = {{"catalogue.json", damaged}}, .boots = false});
+    game.ExpectError("The catalogue is malformed");
+    EXPECT_THAT(Catalogue::Read().shopItems, IsEmpty()) << count;
   }
 }
 

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include "engine/runtime/application.h"
 
+#include "engine/storage/files.h"
 #include "services/notifications/local_notifications.h"
+#include "services/settings.h"
 #include "support/game.h"
 
 using namespace testing;
@@ -84,10 +86,36 @@ TEST_F(Alarms, ADamagedListComesBackFromTheLastGoodCopyAndItsNotificationsCanBeC
 }
 
 TEST_F(Alarms, AnUnreadableListCountsAsEmpty) {
-  for (const char* stored : {"", "[{", "7", R"([{"index": "one"}])", "[null]"}) {
+  for (const char* stored : {"", "[{", "7", R"([{"index": "one"}])", "[null]", R"([{"index": 1e300}])",
+                             R"([{"index": -1}])", R"([{"index": 2.5}])"}) {
     Prefs::SetString("Alarm", stored);
     Alarm::Init();
     EXPECT_EQ(Alarm::AlarmCount(), 0) << stored;
+  }
+}
+
+// A marker names an index; one that names none is damage, and cancels nothing.
+TEST_F(Alarms, AMarkerOutOfRangeIsRemovedAndCancelsNothing) {
+  Register("a");
+  Prefs::SetInt(std::string(Alarm::PREFIX) + "b", -3);
+  Alarm::Unregister("b");
+  EXPECT_FALSE(Prefs::HasKey(std::string(Alarm::PREFIX) + "b"));
+  EXPECT_THAT(TitlesOnDevice(), ElementsAre("a"));
+}
+
+// The device's list of notifications counts as empty when an index in it is out of range.
+TEST_F(Alarms, TheDevicesListWithAnIndexOutOfRangeCountsAsEmpty) {
+  Register("a");
+  game.Wait(2);
+  const std::filesystem::path file = Settings::Current().dataDir / LocalNotifications::kFileName;
+  const std::string sound = engine::files::Read(file).value();
+  ASSERT_THAT(sound, HasSubstr(R"("index": 0)"));
+  for (const char* index : {R"("index": 1e300)", R"("index": -1)", R"("index": 0.5)"}) {
+    std::string damaged = sound;
+    damaged.replace(damaged.find(R"("index": 0)"), 10, index);
+    ASSERT_TRUE(engine::files::Replace(file, damaged));
+    game.Restart();
+    EXPECT_THAT(TitlesOnDevice(), IsEmpty()) << index;
   }
 }
 

@@ -55,7 +55,6 @@ TEST(PlatformStart, DamagedStoredValuesCountAsNowOrAsTheDefault) {
   for (const char* key : {"lastPlayed", "installed", "InstallTime"}) Prefs::SetString(key, "yesterday");
   Prefs::SetInt("Profile.userLv", -5);
   game.ExpectError("Profile.SetUserLv out of range set to default : -5");
-  game.ExpectError("Profile.InstallTime parse Error : yesterday");
   const DateTime start = Clock::UtcNow();
   StartPlatform(game);
 

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "core/navigation/scene.h"
 #include "core/startup/director.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
 #include "engine/text/label.h"
 #include "meta/quests/quest_manager.h"
 #include "services/gameservices/local_game_services.h"
@@ -43,6 +46,21 @@ TEST(GameServices, TheSignInIsRememberedUntilThePlayerSignsOut) {
   EXPECT_EQ(game.Get<Sprite>("GooglePlayPopup/leaderboard/icon").SpriteName(), "games_leaderboards_grey");
   lobby::ComeBack(game);
   EXPECT_FALSE(Service().IsSignedIn());
+}
+
+// A number beyond what the account holds makes the file damaged, and the local player starts afresh.
+TEST(GameServices, AnAccountWithANumberOutOfRangeStartsAfresh) {
+  Game game = SignedIn();
+  const std::filesystem::path file = Settings::Current().dataDir / LocalGameServices::kFileName;
+  const nlohmann::json sound = nlohmann::json::parse(engine::files::Read(file).value());
+  ASSERT_TRUE(sound.at("isRemembered"));
+  for (const char* pointer : {"/sessions", "/scores/probe", "/achievements/probe"}) {
+    nlohmann::json damaged = sound;
+    damaged[nlohmann::json::json_pointer(pointer)] = 1e300;
+    ASSERT_TRUE(engine::files::Replace(file, damaged.dump()));
+    lobby::ComeBack(game);
+    EXPECT_FALSE(Service().IsSignedIn()) << pointer;
+  }
 }
 
 TEST(GameServices, ASignOutAtOnceAfterTheSignInAsksForNoStats) {

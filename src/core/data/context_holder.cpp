@@ -6,6 +6,7 @@
 
 #include "core/data/json_file_system.h"
 #include "core/util/singleton_component.h"
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 
 namespace {
@@ -29,27 +30,36 @@ void VisitFields(Data::Pack::Record& record, auto visit) {
 void VisitFields(Data::Level::Record& record, auto visit) {
   visit("isClear", record.isClear);
   visit("isClearAnimation", record.isClearAnimation);
-  visit("starCount", record.starCount);
+  visit("starCount", record.starCount, Data::Level::Record::kMaxStars);
 }
 
-void ReadField(const Stored& value, bool& field) {
-  if (value.is_boolean()) field = value.get<bool>();
+bool ReadField(const Stored& value, bool& field, int /*highest*/) {
+  if (!value.is_boolean()) return false;
+  field = value.get<bool>();
+  return true;
 }
 
-// Every number in a record is an index or a count.
-void ReadField(const Stored& value, int& field) {
-  if (value.is_number()) field = static_cast<int>(std::clamp<double>(value.get<double>(), 0, INT_MAX));
+// Every number in a record is an index or a count; an index beyond the database is clamped later, since a
+// save may come from a larger one.
+bool ReadField(const Stored& value, int& field, int highest) {
+  const auto number = engine::WholeNumberIn(value, 0, highest);
+  if (number) field = *number;
+  return number.has_value();
 }
 
+// Nothing for a text that is no object, or holds a field of the wrong kind or beyond its range: that is
+// damage, which a default in its place would hide. A field that is missing keeps its default.
 template <class T>
-T Parse(const std::string& storedText) {
+std::optional<T> Parse(std::string_view storedText) {
   const Stored stored = engine::ParseJson<Stored>(storedText, false);
+  if (!stored.is_object()) return std::nullopt;
   T record;
-  VisitFields(record, [&](const char* name, auto& field) {
-    if (stored.contains(name)) ReadField(stored.at(name), field);
+  bool isSound = true;
+  VisitFields(record, [&](const char* name, auto& field, int highest = INT_MAX) {
+    const auto found = stored.find(name);
+    if (found != stored.end()) isSound = ReadField(*found, field, highest) && isSound;
   });
-  if constexpr (requires { record.starCount; }) record.starCount = std::min(record.starCount, T::kMaxStars);
-  return record;
+  return isSound ? std::optional(record) : std::nullopt;
 }
 
 // An entry without a key is told from the others by its address.
@@ -79,16 +89,20 @@ bool ContextHolder<T>::LoadContext() {
     _cntx = T();
     return true;
   }
-  const std::string storedText = Json::JsonFileSystem::LoadContext(key);
-  _cntx = storedText.empty() ? T() : Parse<T>(storedText);
-  return !storedText.empty();
+  std::optional<T> stored;
+  Json::JsonFileSystem::LoadContext(key, [&stored](std::string_view text) {
+    stored = Parse<T>(text);
+    return stored.has_value();
+  });
+  _cntx = stored.value_or(T());
+  return stored.has_value();
 }
 
 template <class T>
 void ContextHolder<T>::SaveContext() {
   if (!_cntx || key.empty()) return;
   Stored stored;
-  VisitFields(*_cntx, [&](const char* name, auto field) { stored[name] = field; });
+  VisitFields(*_cntx, [&](const char* name, auto field, auto... /*range*/) { stored[name] = field; });
   Json::JsonFileSystem::SaveContext(key, stored.dump());
 }
 
@@ -117,6 +131,10 @@ void ContextPool::Add(const Data::Root& root) {
 void ContextPool::LoadAllContext() {
   Log::Info("LoadAllContext");
   for (const auto& [id, holder] : *_instances) holder->LoadContext();
+}
+
+void ContextPool::ReadEveryRecord() {
+  for (const auto& [id, holder] : *_instances) holder->ReadOnce();
 }
 
 void ContextPool::SaveAllContext() {

@@ -8,6 +8,8 @@ class IContextHolder {
   virtual ~IContextHolder() = default;
   // Reads the record afresh. False when nothing was stored under the key.
   virtual bool LoadContext() = 0;
+  // Reads the record unless it was read already.
+  virtual void ReadOnce() = 0;
   // Does nothing for a record that was never read.
   virtual void SaveContext() = 0;
 };
@@ -21,6 +23,7 @@ class ContextHolder final : public IContextHolder {
   const std::string& GetKey() const { return key; }
   T& record();
   bool LoadContext() override;
+  void ReadOnce() override { record(); }
   void SaveContext() override;
 
  private:
@@ -36,6 +39,9 @@ class ContextPool {
   // Makes the holders of all entries of the tree.
   static void Add(const Data::Root& root);
   static void LoadAllContext();
+  // Reads every record that was not read yet, as a start does before it keeps its save as the last good
+  // one, so that a damaged record is found before that copy is made.
+  static void ReadEveryRecord();
   static void SaveAllContext();
 };
 

@@ -32,9 +32,9 @@ std::string ResourceFileSystem::Read(const std::string& path) {
   return folder.Read(folder.Path() / name);
 }
 
-std::string ResourceFileSystem::LoadContext(const std::string& key) {
-  const auto record = Prefs::ReadString(key, [](std::string_view stored) {
-    return engine::ParseJson(stored, false).is_object() ? std::optional<std::string>(stored) : std::nullopt;
+std::string ResourceFileSystem::LoadContext(const std::string& key, const IsRecord& isRecord) {
+  const auto record = Prefs::ReadString(key, [&isRecord](std::string_view stored) {
+    return isRecord(stored) ? std::optional<std::string>(stored) : std::nullopt;
   });
   return record.value_or("");
 }

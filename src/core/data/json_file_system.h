@@ -13,8 +13,10 @@ class IJsonFileSystem {
   // Throws when there is no such file.
   virtual std::string Read(const std::string& path) = 0;
   virtual void Write(const std::string& path, const std::string& content) = 0;
-  // Empty when nothing is stored.
-  virtual std::string LoadContext(const std::string& key) = 0;
+  // Whether a stored text is a sound record.
+  using IsRecord = std::function<bool(std::string_view)>;
+  // The record under `key`, which `isRecord` has read; empty when nothing sound is stored.
+  virtual std::string LoadContext(const std::string& key, const IsRecord& isRecord) = 0;
   virtual void SaveContext(const std::string& key, const std::string& content) = 0;
 };
 
@@ -29,7 +31,9 @@ class JsonFileSystem {
 
   static std::string Read(const std::string& path) { return Installed().Read(path); }
   static void Write(const std::string& path, const std::string& content) { Installed().Write(path, content); }
-  static std::string LoadContext(const std::string& key) { return Installed().LoadContext(key); }
+  static std::string LoadContext(const std::string& key, const IJsonFileSystem::IsRecord& isRecord) {
+    return Installed().LoadContext(key, isRecord);
+  }
   static void SaveContext(const std::string& key, const std::string& content) {
     Installed().SaveContext(key, content);
   }
@@ -53,8 +57,8 @@ class ResourceFileSystem final : public Json::IJsonFileSystem {
 
   std::string Read(const std::string& path) override;
   void Write(const std::string& path, const std::string& content) override;
-  // A record is a JSON object; any other text under its key is damage.
-  std::string LoadContext(const std::string& key) override;
+  // A text that `isRecord` refuses, or a value of another kind, is damage.
+  std::string LoadContext(const std::string& key, const IsRecord& isRecord) override;
   void SaveContext(const std::string& key, const std::string& content) override {
     Prefs::SetString(key, content);
   }

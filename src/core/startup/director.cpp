@@ -1,5 +1,6 @@
 #include "core/startup/director.h"
 
+#include "core/data/context_holder.h"
 #include "core/data/data_container.h"
 #include "core/data/data_set_loader.h"
 #include "core/navigation/scene.h"
@@ -159,7 +160,8 @@ void Director::StartGame() {
   ItemMigration();
   OpenFirstScene();
   CountVisit();
-  // Only a save that a start has read is fit to replace a damaged one.
+  // Only a save that a start has read is fit to replace a damaged one, and only once every record is read.
+  ContextPool::ReadEveryRecord();
   Prefs::KeepAsLastGood();
 }
 

@@ -23,7 +23,7 @@ class PrefsSerializer {
 
   template <class T>
   static std::optional<T> Load(std::string_view key) {
-    return Prefs::HasKey(key) ? Decode<T>(Prefs::GetString(key)) : std::nullopt;
+    return Prefs::ReadString(key, [](std::string_view encoded) { return Decode<T>(encoded); });
   }
 
  private:

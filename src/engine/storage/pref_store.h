@@ -8,7 +8,13 @@
 
 namespace engine {
 
-using PrefValue = std::variant<int64_t, double, std::string>;
+// What a store holds that is none of the kinds that the game writes, such as a BLOB or a NULL: a value that
+// is there, and that no reader takes.
+struct UnreadablePref {
+  bool operator==(const UnreadablePref&) const = default;
+};
+
+using PrefValue = std::variant<int64_t, double, std::string, UnreadablePref>;
 using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 // A key without a value was deleted.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;

@@ -21,10 +21,17 @@ struct State {
 };
 PerRun<State> state;
 
-template <class T>
-const T* Find(std::string_view key) {
-  const auto found = state->values.find(key);
-  return found == state->values.end() ? nullptr : std::get_if<T>(&found->second);
+std::optional<float> TakeFloat(const PrefValue& stored) {
+  const auto* whole = std::get_if<int64_t>(&stored);
+  const auto* number = std::get_if<double>(&stored);
+  if (whole) return static_cast<float>(*whole);
+  if (number && std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeString(const PrefValue& stored) {
+  const auto* text = std::get_if<std::string>(&stored);
+  return text ? std::optional(*text) : std::nullopt;
 }
 
 void Set(std::string_view key, PrefValue value) {
@@ -51,23 +58,29 @@ std::vector<std::string> Prefs::Keys() {
   return keys;
 }
 
-int Prefs::GetInt(std::string_view key, int fallback) {
-  const auto* value = Find<int64_t>(key);
-  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+std::optional<int> Prefs::FindInt(std::string_view key, int lowest, int highest) {
+  return Read(key, [lowest, highest](const PrefValue& stored) {
+    const auto* number = std::get_if<int64_t>(&stored);
+    const bool isInRange = number && *number >= lowest && *number <= highest;
+    return isInRange ? std::optional(static_cast<int>(*number)) : std::nullopt;
+  });
 }
+
+int Prefs::GetInt(std::string_view key, int fallback) { return FindInt(key).value_or(fallback); }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
-  const auto* value = Find<double>(key);
-  return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
-                                                                        : fallback;
+  return Read(key, TakeFloat).value_or(fallback);
 }
+
+std::optional<std::string> Prefs::FindString(std::string_view key) { return Read(key, TakeString); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-  const auto* value = Find<std::string>(key);
-  return value ? *value : std::string(fallback);
+  return FindString(key).value_or(std::string(fallback));
 }
 
-std::optional<DateTime> Prefs::GetDate(std::string_view key) { return DateTime::Parse(GetString(key)); }
+std::optional<DateTime> Prefs::GetDate(std::string_view key) {
+  return ReadString(key, [](std::string_view text) { return DateTime::Parse(text); });
+}
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, double{value}); }
@@ -87,6 +100,8 @@ bool Prefs::FlushToDisk() { return Write(true); }
 void Prefs::KeepAsLastGood() {
   if (!state->store) return;
   if (state->isDamaged) return Log::Warning("A save that held a damaged value is not kept for restoring");
+  // A value that is first read later may be damaged too, and must still find the copy from before this one.
+  if (!state->lastGood) state->lastGood = state->store->LoadLastGood();
   state->store->KeepAsLastGood();
 }
 
@@ -98,18 +113,22 @@ void Prefs::Open(std::unique_ptr<PrefStore> store) {
   state->isDamaged = false;
 }
 
-std::optional<std::string> Prefs::LastGoodStringOfDamaged(std::string_view key) {
+const PrefValue* Prefs::Find(std::string_view key) {
+  const auto found = state->values.find(key);
+  return found == state->values.end() ? nullptr : &found->second;
+}
+
+const PrefValue* Prefs::LastGoodOfDamaged(std::string_view key) {
   state->isDamaged = true;
   if (!state->lastGood) state->lastGood = state->store ? state->store->LoadLastGood() : PrefValues();
   const auto found = state->lastGood->find(key);
-  const auto* text = found == state->lastGood->end() ? nullptr : std::get_if<std::string>(&found->second);
-  return text ? std::optional(*text) : std::nullopt;
+  return found == state->lastGood->end() ? nullptr : &found->second;
 }
 
-void Prefs::Mend(std::string_view key, const std::optional<std::string>& lastGood) {
+void Prefs::Mend(std::string_view key, const PrefValue* lastGood) {
   if (lastGood) {
     Log::Warning("The stored {} could not be read; the last good copy's was put back", key);
-    SetString(key, *lastGood);
+    Set(key, *lastGood);
   } else {
     Log::Warning("The stored {} could not be read, nor any copy of it, and was removed", key);
     DeleteKey(key);

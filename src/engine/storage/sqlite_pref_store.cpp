@@ -34,7 +34,9 @@ std::string ColumnText(const Statement& row, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
-std::optional<PrefValue> ColumnValue(const Statement& row, int column) {
+// A BLOB or a NULL is none of the kinds that the game writes, yet it is there: a flipped bit in a record's
+// type makes one, and taking it as missing would lose the value with its last good copy.
+PrefValue ColumnValue(const Statement& row, int column) {
   switch (sqlite3_column_type(row.get(), column)) {
     case SQLITE_INTEGER:
       return int64_t{sqlite3_column_int64(row.get(), column)};
@@ -43,7 +45,7 @@ std::optional<PrefValue> ColumnValue(const Statement& row, int column) {
     case SQLITE_TEXT:
       return ColumnText(row, column);
     default:
-      return std::nullopt;
+      return UnreadablePref{};
   }
 }
 
@@ -55,6 +57,9 @@ void Bind(const Statement& statement, int place, double value) {
 }
 void Bind(const Statement& statement, int place, const std::string& value) {
   sqlite3_bind_text64(statement.get(), place, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+void Bind(const Statement& statement, int place, UnreadablePref /*value*/) {
+  sqlite3_bind_null(statement.get(), place);
 }
 
 // One open file, with what reading and writing it takes.
@@ -97,7 +102,7 @@ class Connection {
   PrefValues ReadAll() {
     PrefValues all;
     for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
-      if (auto value = ColumnValue(row, 1)) all[ColumnText(row, 0)] = std::move(*value);
+      all[ColumnText(row, 0)] = ColumnValue(row, 1);
     }
     return all;
   }

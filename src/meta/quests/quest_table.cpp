@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 #include "engine/prelude.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 template <class T>
 T Field(const nlohmann::json& record, const char* name) {
-  return record.contains(name) && !record[name].is_null() ? record[name].get<T>() : T{};
+  if (!record.contains(name) || record[name].is_null()) return T{};
+  if constexpr (std::is_same_v<T, int>) return engine::WholeNumberAt<int>(record[name]);
+  return record[name].get<T>();
 }
 
 }  // namespace

@@ -142,19 +142,20 @@ void Configuration::UpdateZoneListByResource() {
   }
 }
 
+// Only a list with zones is stored, so an empty one is damage too. Without a sound list, nor one in the last
+// good copy, the resource's takes its place.
 void Configuration::UpdateZoneListByPrefs() {
-  std::string failure;
-  auto zones = Prefs::ReadString(kZones, [&failure](std::string_view source) {
+  auto zones = Prefs::ReadString(kZones, [](std::string_view source) {
     try {
-      return std::optional(ParseZones(std::string(source)));
+      std::vector<InterstitialZone> read = ParseZones(std::string(source));
+      return read.empty() ? std::nullopt : std::optional(std::move(read));
     } catch (const MalformedTable& malformed) {
-      failure = malformed.what();
+      Log::Warning("The stored zones are malformed: {}", malformed.what());
       return std::optional<std::vector<InterstitialZone>>();
     }
   });
-  if (!zones)
-    return Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + failure);
-  if (Debugger::Assert(!zones->empty(), kNoZones)) zoneList = std::move(*zones);
+  if (!zones) return UpdateZoneListByResource();
+  zoneList = std::move(*zones);
 }
 
 const InterstitialZone* Configuration::GetZoneByCondition(std::string_view zone, bool isEnter) const {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 
 using nlohmann::json;
@@ -39,11 +40,9 @@ WHEN ReadWhen(const json& value) {
 }
 
 InterstitialZone ReadZone(const json& row) {
-  const json& interval = row.at("Interval");
-  if (!interval.is_number_integer() || interval != interval.get<int>()) {
-    throw MalformedTable("\"Interval\" is no whole number of seconds");
-  }
-  return {row.at("Name"), ReadWhen(row.at("When")), interval};
+  const std::optional<int> interval = engine::WholeNumberIn<int>(row.at("Interval"));
+  if (!interval) throw MalformedTable("\"Interval\" is no whole number of seconds");
+  return {row.at("Name"), ReadWhen(row.at("When")), *interval};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 #include "engine/prelude.h"
 #include "engine/storage/resources.h"
@@ -10,11 +11,14 @@ using nlohmann::json;
 
 namespace {
 
+// A count of -1 never runs out, as the wallet writes it.
+int ReadCount(const json& count) { return engine::WholeNumberAt<int>(count, -1); }
+
 Tarnwick::InventoryItem ReadTemplate(const json& row) {
   Tarnwick::InventoryItem item;
   item.id = row.at("id");
   item.name = row.value("name", item.name);
-  item.count = row.value("count", item.count);
+  if (row.contains("count")) item.count = ReadCount(row.at("count"));
   item.consumable = row.value("consumable", item.consumable);
   item.hidden = row.value("hidden", item.hidden);
   return item;
@@ -32,7 +36,7 @@ Tarnwick::ShopItem ReadEntry(const json& row) {
   item.price = row.value("price", "");
   item.productId = row.at("productId");
   for (const json& reward : row.at("rewards"))
-    item.rewards.push_back({reward.at("itemId"), reward.at("count")});
+    item.rewards.push_back({reward.at("itemId"), ReadCount(reward.at("count"))});
   return item;
 }
 

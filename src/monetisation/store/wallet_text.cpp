@@ -1,8 +1,8 @@
 #include "monetisation/store/wallet_text.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 
 using nlohmann::json;
@@ -12,13 +12,6 @@ namespace {
 
 std::string Print(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-// A number beyond 32 bits must not turn into the count that means infinite.
-int ToCount(double number) {
-  const double whole = std::nearbyint(number);
-  if (whole > kInfiniteCount) return kInfiniteCount - 1;
-  return whole < std::numeric_limits<int>::min() ? 0 : static_cast<int>(whole);
-}
-
 }  // namespace
 
 std::string WriteWallet(const WalletInstance::Items& items) {
@@ -27,13 +20,17 @@ std::string WriteWallet(const WalletInstance::Items& items) {
   return "[" + text::Join(pairs, ", ") + "]";
 }
 
+// Pairs of an id and its count. The wallet writes an infinite count as -1, so any other negative count would
+// make an item infinite by damage; that, an id that is no text (which would lose the item at the next save)
+// and a count beyond an int are damage.
 std::optional<std::vector<StoredCount>> ReadWallet(std::string_view stored) {
   const json array = engine::ParseJson(stored, false);
-  if (!array.is_array()) return std::nullopt;
+  if (!array.is_array() || array.size() % 2 != 0) return std::nullopt;
   std::vector<StoredCount> counts;
-  for (size_t i = 0; i + 1 < array.size(); i += 2) {
-    const json &id = array[i], &count = array[i + 1];
-    if (count.is_number()) counts.push_back({id.is_string() ? id.get<std::string>() : "", ToCount(count)});
+  for (size_t i = 0; i < array.size(); i += 2) {
+    const auto count = engine::WholeNumberIn(array[i + 1], -1, kInfiniteCount);
+    if (!array[i].is_string() || !count) return std::nullopt;
+    counts.push_back({array[i].get<std::string>(), *count});
   }
   return counts;
 }

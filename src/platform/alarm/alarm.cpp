@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 #include "platform/alarm/alarm_android.h"
 #include "platform/diagnostics/debugger.h"
@@ -21,11 +22,14 @@ std::vector<Alarm::Entry>& List() {
   return **entrys;
 }
 
+// An index out of range is damage: only a sound list can cancel what the device holds.
 std::optional<std::vector<Alarm::Entry>> ReadList(std::string_view stored) try {
   std::vector<Alarm::Entry> list;
   for (const Json& entry : engine::ParseJson<Json>(stored)) {
     const DateTime utc = DateTime::Parse(entry.value("date", "")).value_or(Clock::UtcNow());
-    list.push_back({entry.at("index"), entry.value("title", ""), entry.value("msg", ""), utc.ToLocal()});
+    const std::optional<int> index = engine::WholeNumberIn<int>(entry.at("index"), 0);
+    if (!index) return std::nullopt;
+    list.push_back({*index, entry.value("title", ""), entry.value("msg", ""), utc.ToLocal()});
   }
   return list;
 } catch (const Json::exception&) {
@@ -56,7 +60,7 @@ int SmallestFreeIndex(const std::vector<Alarm::Entry>& sorted) {
 // Markers outlive AllUnregister. One that still names this index would cancel the index's new owner.
 void DropMarkersOf(int index) {
   for (const std::string& key : Prefs::Keys()) {
-    if (key.starts_with(Alarm::PREFIX) && Prefs::GetInt(key, -1) == index) Prefs::DeleteKey(key);
+    if (key.starts_with(Alarm::PREFIX) && Prefs::FindInt(key, 0) == index) Prefs::DeleteKey(key);
   }
 }
 
@@ -99,7 +103,7 @@ int Alarm::RegisterInternal(std::string title, std::string message, DateTime dat
 void Alarm::Unregister(std::string_view key) {
   const std::string marker = MarkerOf(key);
   if (!Prefs::HasKey(marker)) return;
-  UnregisterInternal(Prefs::GetInt(marker, -1));
+  if (const std::optional<int> index = Prefs::FindInt(marker, 0)) UnregisterInternal(*index);
   Prefs::DeleteKey(marker);
   Prefs::Flush();
 }

@@ -80,8 +80,12 @@ bool ControlCenter::HasUsableIdx(const Msg& msg) {
     Debugger::LogWarning("ControlCenter dropped a message whose idx is empty or unreadable");
     return false;
   }
-  // A mark is always 1, so a key with any other value is the game's even if the list has missed it.
-  if (IsGameKey(msg.idx) || (Prefs::HasKey(msg.idx) && Prefs::GetInt(msg.idx) != 1)) {
+  // A mark is always 1, so a key with any other value is the game's even if the list has missed it. The read
+  // takes every kind, so that it never mends a value of the game's as damage.
+  const auto isOtherThanAMark = [](const engine::PrefValue& stored) {
+    return std::optional(stored != engine::PrefValue(int64_t{1}));
+  };
+  if (IsGameKey(msg.idx) || Prefs::Read(msg.idx, isOtherThanAMark).value_or(false)) {
     Debugger::LogWarning("ControlCenter dropped a message whose idx is a key of the game's own - " + msg.idx);
     return false;
   }

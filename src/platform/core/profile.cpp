@@ -51,12 +51,12 @@ void StartAutomationServer() {
 }
 
 std::optional<DateTime> StoredInstallTime() {
-  const std::string stored = UnescapeUrl(Prefs::GetString(kInstallTimeKey));
-  if (stored.empty()) return std::nullopt;
-  const auto time = DateTime::Parse(stored.substr(0, stored.rfind(kUtcMark)));
-  if (time && time->Format().append(kUtcMark) == stored) return time;
-  Debugger::LogError("Profile.InstallTime parse Error : " + stored);
-  return std::nullopt;
+  return Prefs::ReadString(kInstallTimeKey, [](std::string_view escaped) -> std::optional<DateTime> {
+    const std::string stored = UnescapeUrl(escaped);
+    const auto time = DateTime::Parse(stored.substr(0, stored.rfind(kUtcMark)));
+    if (time && time->Format().append(kUtcMark) == stored) return time;
+    return std::nullopt;
+  });
 }
 
 void SetInstallTimeUtc(DateTime time) {
@@ -160,12 +160,8 @@ void Profile::SetLastStageName(std::string_view name) {
 }
 
 bool Profile::IsServerReportDate() {
-  if (!Prefs::HasKey(kReportTimeKey)) return true;
-  if (const auto due = Prefs::GetDate(kReportTimeKey)) return Clock::Now() > *due;
-  Debugger::LogError(
-      fmt::format("Profile.IsServerReportDate DateTime Parse error{}, error message : not a date",
-                  Prefs::GetString(kReportTimeKey)));
-  return true;
+  const std::optional<DateTime> due = Prefs::GetDate(kReportTimeKey);
+  return !due || Clock::Now() > *due;
 }
 
 std::string Profile::IntegrityCheckKey() { return Prefs::GetString(kIntegrityKey); }

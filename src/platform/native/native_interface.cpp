@@ -31,7 +31,7 @@ std::string NativeInterface::GetBundleVersion() { return Bridge::GetBundleVersio
 std::string NativeInterface::GetBundleIdentifier() { return Bridge::GetBundleIdentifier(); }
 
 std::string NativeInterface::StaticAdvertiserIdentifier() {
-  if (Prefs::HasKey(kDeviceIdKey)) return Prefs::GetString(kDeviceIdKey);
+  if (std::optional<std::string> stored = Prefs::FindString(kDeviceIdKey)) return *stored;
   std::string id = Bridge::AdvertiserIdentifier();
   if (id == Bridge::kNoAdvertiserId) id = Services::Get<Device>().NewGuid() + "_GUID";
   Prefs::SetString(kDeviceIdKey, id);

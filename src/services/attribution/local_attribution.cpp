@@ -40,7 +40,8 @@ void LocalAttribution::RequestInviteLink(const std::map<std::string, std::string
 
 std::string LocalAttribution::AttributionId() {
   constexpr const char* kIdKey = "Attribution.Id";
-  if (!engine::Prefs::HasKey(kIdKey)) engine::Prefs::SetString(kIdKey, Services::Get<Device>().NewGuid());
+  if (std::optional<std::string> stored = engine::Prefs::FindString(kIdKey)) return *stored;
+  engine::Prefs::SetString(kIdKey, Services::Get<Device>().NewGuid());
   return engine::Prefs::GetString(kIdKey);
 }
 

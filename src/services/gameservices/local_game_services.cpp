@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
@@ -20,6 +21,15 @@ constexpr int kStatusOk = 0, kStatusUnreachable = 7;
 
 std::filesystem::path AccountFile() { return Settings::Current().dataDir / LocalGameServices::kFileName; }
 
+// Each number with its range, since the library's own conversion of one beyond it is undefined.
+template <class Number, class Read>
+std::map<std::string, Number> ReadNumbers(const nlohmann::json& object, Read read) {
+  std::map<std::string, Number> numbers;
+  for (const auto& [name, value] : object.get<std::map<std::string, nlohmann::json>>())
+    numbers[name] = read(value);
+  return numbers;
+}
+
 Account ReadAccount() {
   const std::optional<std::string> content = ReadKeptFile(AccountFile());
   if (!content) return {};
@@ -27,10 +37,12 @@ Account ReadAccount() {
     const auto json = engine::ParseJson(*content);
     return {json.at("userId"),
             json.at("isRemembered"),
-            json.at("sessions"),
+            engine::WholeNumberAt<int>(json.at("sessions"), 0),
             DateTime::Parse(json.at("lastSession").get<std::string>()).value_or(DateTime()),
-            json.at("achievements"),
-            json.at("scores")};
+            ReadNumbers<float>(json.at("achievements"),
+                               [](const auto& value) { return engine::NumberAt(value, 0, kComplete); }),
+            ReadNumbers<int64_t>(json.at("scores"),
+                                 [](const auto& value) { return engine::WholeNumberAt<int64_t>(value); })};
   } catch (const nlohmann::json::exception&) {
     SetAsideUnreadable(AccountFile());
     return {};

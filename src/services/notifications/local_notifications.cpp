@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/base/json_number.h"
 #include "engine/base/json_text.h"
 #include "engine/routines/routines.h"
 #include "engine/runtime/application.h"
@@ -88,7 +89,8 @@ void LocalNotifications::Load() try {
   for (const auto& entry : engine::ParseJson(ReadKeptFile(file).value_or("[]"))) {
     const auto date = DateTime::Parse(entry.at("date").get<std::string>());
     if (date <= Clock::Now()) continue;
-    scheduled[entry.at("index")] = {entry.at("title"), entry.at("message"), *date, entry.at("sound")};
+    scheduled[engine::WholeNumberAt<int>(entry.at("index"), 0)] = {entry.at("title"), entry.at("message"),
+                                                                   *date, entry.at("sound")};
   }
 } catch (const nlohmann::json::exception&) {
   SetAsideUnreadable(file);

@@ -44,25 +44,43 @@ TEST(SaveRecord, IsStoredAsCompactJsonOnceItWasRead) {
       R"({"currentPackageIndex":0,"currentLevelIndex":0,"itemMigration":false,"playPackIndex":0,"playLevelIndex":4})");
 }
 
-TEST(SaveRecord, ReadsWhatItCanOfADamagedText) {
+// A field of the wrong kind or beyond its range is damage, as a text that does not parse is; without a last
+// good copy the record is removed and reads as a new one.
+TEST(SaveRecord, ReadsASoundTextAndTakesAnyOtherAsDamage) {
   Game game({.boots = false});
-  const std::tuple<std::string, bool, int> cases[] = {
+  const std::tuple<std::string, bool, int> sound[] = {
       {R"({"isClear":true,"old":5})", true, 0},
-      {R"({"isClear":"yes","starCount":2})", false, 2},
-      {R"({"starCount":99999999999999})", false, 3},
-      {R"({"starCount":-1})", false, 0},
-      {R"({"isClear":true)", false, 0},
-      {"null", false, 0},
-      // Nesting this deep is damage, refused before it is read.
-      {R"({"isClear":true,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
-           R"(,"starCount":2})",
-       false, 0},
+      {R"({"isClear":true,"starCount":3.0})", true, 3},
+      {R"({})", false, 0},
   };
-  for (const auto& [stored, isClear, stars] : cases) {
+  const std::string damaged[] = {
+      R"({"isClear":"yes","starCount":2})",
+      R"({"isClear":1})",
+      R"({"starCount":"3"})",
+      R"({"starCount":4})",
+      R"({"starCount":99999999999999})",
+      R"({"starCount":-1})",
+      R"({"starCount":2.5})",
+      R"({"isClear":true)",
+      "null",
+      "[]",
+      // Nesting this deep is refused before it is read.
+      R"({"isClear":true,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+          R"(,"starCount":2})",
+  };
+  const auto read = [](const std::string& stored) {
     Prefs::SetString("level", stored);
     ContextPool::Reset();
     const Data::Level::Record record = Data::Level{.key = "level"}.record();
-    EXPECT_EQ(std::pair(record.isClear, record.starCount), std::pair(isClear, stars)) << stored.substr(0, 40);
+    return std::pair(record.isClear, record.starCount);
+  };
+  for (const auto& [stored, isClear, stars] : sound) {
+    EXPECT_EQ(read(stored), std::pair(isClear, stars)) << stored;
+    EXPECT_TRUE(Prefs::HasKey("level"));
+  }
+  for (const std::string& stored : damaged) {
+    EXPECT_EQ(read(stored), std::pair(false, 0)) << stored.substr(0, 40);
+    EXPECT_FALSE(Prefs::HasKey("level")) << stored.substr(0, 40);
   }
 }
 
@@ -132,7 +150,7 @@ TEST(LevelDatabase, NumbersEveryEntryByItsPlaceAndBoundsItsStock) {
 struct MemoryFiles final : Json::IJsonFileSystem {
   std::string Read(const std::string& path) override { return files.at(path); }
   void Write(const std::string& path, const std::string& content) override { files[path] = content; }
-  std::string LoadContext(const std::string&) override { return ""; }
+  std::string LoadContext(const std::string&, const IsRecord&) override { return ""; }
   void SaveContext(const std::string&, const std::string&) override {}
 
   std::map<std::string, std::string> files;
