@@ -1,10 +1,7 @@
 #include "core/data/json_file_system.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/format/authoring_folder.h"
 #include "core/data/format/format_error.h"
-#include "engine/base/json_text.h"
 #include "services/settings.h"
 
 namespace {
