@@ -67,6 +67,22 @@ TEST(AutomationActions, CardsBackInThePoolReadAsNoCardAfterAnUndo) {
   }
 }
 
+// A taken rainbow that the next open card covers goes back to the pool, and keeps no kind there.
+TEST(AutomationActions, ACardBackInThePoolReadsAsNoKind) {
+  AutomatedGame game;
+  game.Enter(LevelOf({{8, 2, 1, 5}, {10, 2, 1, 6, Card::RANDOM, 99}, {12, 2, 1, 12}}),
+             {.openRank = 4, .stockRanks = {9, 9}});
+  game.TapCard(5);
+  game.TapCard(6);
+  game.TapStock();
+  game.TapStock();
+  for (const auto& [card, shown] : Everything(game, "Card")) {
+    if (!shown) {
+      EXPECT_EQ(game.Property(card, "CardAbility"), "0") << card;
+    }
+  }
+}
+
 // A click reaches the stock through the shield that stops a player's taps once the last card is taken.
 TEST(AutomationActions, ADrawAfterTheLastCardIsRefusedAndTheResultStillComes) {
   AutomatedGame game;

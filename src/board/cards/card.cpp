@@ -58,7 +58,8 @@ const ClassTable& Card::Class() const {
 }
 
 // A card back in the pool lies hidden where it left the board, and an undo may bring back another in its
-// place. It reads as no card, face down, so that a test driver that finds it sees what the screen shows.
+// place. It reads as no card of no kind, face down, so that a test driver that finds it sees what the screen
+// shows.
 void Card::Release() {
   Tweens::Kill(GetTransform());
   ResetOverlayPlacement();
@@ -69,6 +70,7 @@ void Card::Release() {
   takenAlong.clear();
   CardNumber = kNoRank;
   CardShape = ' ';
+  CardAbility = BASE;
   SetVisible(false);
   TNRecycler::Release();
 }
