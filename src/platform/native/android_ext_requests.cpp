@@ -5,6 +5,7 @@
 #include "platform/native/android_ext.h"
 #include "platform/native/native_interface_manager.h"
 #include "services/device/device.h"
+#include "services/owner_file.h"
 #include "services/services.h"
 #include "services/settings.h"
 
@@ -62,8 +63,9 @@ void OnPermissionAnswered(int code) {
 
 void SharePicture(const std::string& title, const std::string& message, const engine::Texture& texture) {
   const auto file = Settings::Current().dataDir / kSharedPicture;
-  Services::Get<Device>().SharePicture(
-      {title, title, message, engine::SavePng(texture, file) ? file.string() : ""});
+  const std::string png = engine::EncodePng(texture);
+  const bool isStored = !png.empty() && StoreDataFile(file, png);
+  Services::Get<Device>().SharePicture({title, title, message, isStored ? file.string() : ""});
 }
 
 }  // namespace
